@@ -1,7 +1,8 @@
+#!/usr/bin/python3
 """Drives the real program on an X display by the names of its windows and controls.
 
 Every window of the program carries its name as WM_WINDOW_ROLE; its controls' places come from
-the layout file the build writes (layout.py). Needs xdotool and xwininfo (x11-utils).
+the layout file the build writes (layout.py). Needs python3-xlib and xdotool.
 
     drive = X11Driver(Layout.for_program(program))
     drive.click("frm649sw_1", "cmd649")
@@ -9,10 +10,10 @@ the layout file the build writes (layout.py). Needs xdotool and xwininfo (x11-ut
 
 From a shell (the bash scripts):
 
-    python3 tools/driver/x11.py [--layout FILE] click WINDOW CONTROL [BUTTON]
-    python3 tools/driver/x11.py [--layout FILE] window WINDOW    # prints the X window id
-    python3 tools/driver/x11.py [--layout FILE] place WINDOW CONTROL   # root x y of its centre
-    python3 tools/driver/x11.py [--layout FILE] title WINDOW | version | box-title
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] click WINDOW CONTROL [BUTTON]
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] window WINDOW    # prints the X window id
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] place WINDOW CONTROL   # root x y of its centre
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] title WINDOW | version | box-title
 
 A window that does not show, a control the layout does not have, or one a user could not reach
 ends the call with status 1 and the name.
@@ -23,6 +24,8 @@ import subprocess
 import sys
 import time
 
+from Xlib import X, display as Xdisplay, error as Xerror
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout import Layout, LayoutError  # noqa: E402
 
@@ -31,19 +34,42 @@ class DriverError(LayoutError):
     pass
 
 
-def _run(*args):
-    return subprocess.run(args, check=False, capture_output=True, text=True).stdout
-
-
 class X11Driver:
-    def __init__(self, layout):
+    def __init__(self, layout, display=None):
         self.layout = layout
+        self.display = Xdisplay.Display(display)
+        self.root = self.display.screen().root
+        self.role = self.display.intern_atom("WM_WINDOW_ROLE")
+
+    def _role_of(self, win):
+        try:
+            prop = win.get_full_property(self.role, X.AnyPropertyType)
+        except Xerror.XError:
+            return None
+        return prop.value.decode("latin-1") if prop and isinstance(prop.value, bytes) else None
 
     def windows(self, name):
-        """The shown X windows of the program's window `name`, newest last."""
+        """The shown X windows of the program's window `name`, in stacking order (top last)."""
         self.layout.window(name)
-        return [int(w) for w in _run("xdotool", "search", "--onlyvisible", "--role",
-                                     f"^{name}$").split()]
+        found = []
+
+        def walk(win):
+            try:
+                children = win.query_tree().children
+            except Xerror.XError:
+                return
+            for child in children:
+                if self._role_of(child) == name:
+                    try:
+                        if child.get_attributes().map_state == X.IsViewable:
+                            found.append(child.id)
+                    except Xerror.XError:
+                        pass
+                else:
+                    walk(child)
+
+        walk(self.root)
+        return found
 
     def window(self, name, timeout=10.0):
         deadline = time.monotonic() + timeout
@@ -57,17 +83,11 @@ class X11Driver:
 
     def origin(self, wid):
         """The root position of the window's client area."""
-        info = _run("xwininfo", "-id", str(wid))
-        x = y = None
-        for line in info.splitlines():
-            line = line.strip()
-            if line.startswith("Absolute upper-left X:"):
-                x = int(line.split(":")[1])
-            elif line.startswith("Absolute upper-left Y:"):
-                y = int(line.split(":")[1])
-        if x is None or y is None:
-            raise DriverError(f"X window {wid} is gone")
-        return x, y
+        try:
+            at = self.root.translate_coords(self.display.create_resource_object("window", wid), 0, 0)
+        except Xerror.XError:
+            raise DriverError(f"X window {wid} is gone") from None
+        return at.x, at.y
 
     def place(self, window, control, timeout=10.0):
         """The root position of a control's centre, checked to be one a user can reach."""
