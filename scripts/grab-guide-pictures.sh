@@ -30,10 +30,12 @@ cleanup() {
 trap cleanup EXIT
 
 source "$here/scripts/x11-driver.sh"
+x11_program "$program"
 X11_WM_CONFIG=$(x11_plain_titles "$work") x11_session 1024x768 ||
   { echo "grab-guide-pictures: Xvfb did not start" >&2; exit 1; }
 
-need() { window "$1" || { echo "grab-guide-pictures: no window '$1' ($lang)" >&2; exit 1; }; }
+need() { form "$1" || { echo "grab-guide-pictures: no window $1 ($lang)" >&2; exit 1; }; }
+act() { press "$@" || { echo "grab-guide-pictures: cannot press $2 in $1 ($lang)" >&2; exit 1; }; }
 
 # Saves a window with its title bar and border, the pointer out of the way.
 grab() {
@@ -44,19 +46,19 @@ grab() {
   echo "grab-guide-pictures: wrote $2 ($(identify -format '%wx%h' "$2"))"
 }
 
-# Flag of each guide's language in the help window, at its left edge in twips.
-declare -A flag=([en]=4320 [fr]=120 [de]=5160 [it]=2640 [es]=3480)
+# Flag of each guide's language in the help window.
+declare -A flag=([en]=PicUK [fr]=picFRA [de]=picGER [it]=PicITA [es]=picSPA)
 
 for lang in en fr de it es; do
   QT_QPA_PLATFORM=xcb "$program" >"$work/numora.log" 2>&1 &
   numora=$!
   pids+=("$numora")
-  if splash=$(window '^$'); then xdotool key --window "$splash" space 2>/dev/null || true; fi
-  main=$(need '^Corvane Numora 1\.6$')
+  skip_splash
+  main=$(need frm649sw_1)
 
-  click "$main" $(at 3960 0 975 375)
-  help=$(need '^Numora Help$')
-  click "$help" $(at "${flag[$lang]}" 4800 615 615)
+  act frm649sw_1 CmdHlp
+  help=$(need FrmRtfHlp)
+  act FrmRtfHlp "${flag[$lang]}"
   sleep 0.5
   xdotool windowactivate --sync "$help" key --clearmodifiers alt+F4
   sleep 0.5
@@ -64,16 +66,14 @@ for lang in en fr de it es; do
   mkdir -p "$out/$lang"
   grab "$main" "$out/$lang/main-window.png"
 
-  click "$main" $(at 0 0 975 375)
-  entry=$(need '^Numora- Enter  6 lucky numbers$')
-  for n in 7 12 19 23 31 42; do
-    click "$entry" $(at $((240 + (n - 1) % 9 * 600)) $((600 + (n - 1) / 9 * 600)) 495 375)
-  done
-  box=$(need '^Entry of Draws done$')
+  act frm649sw_1 cmd649
+  need Frm649sw_buttons > /dev/null
+  act Frm649sw_buttons btnS7 btnS12 btnS19 btnS23 btnS31 btnS42
+  box=$(window '^Entry of Draws done$') || { echo "grab-guide-pictures: no box 'Entry of Draws done' ($lang)" >&2; exit 1; }
   xdotool windowactivate --sync "$box" key Return
   sleep 0.5
-  click "$entry" $(at 4440 4800 1095 375)
-  select=$(need '^Number of 649 selections and Print$')
+  act Frm649sw_buttons btnNext
+  select=$(need frmSelectPrn)
   grab "$select" "$out/$lang/selections-649.png"
 
   kill "$numora"

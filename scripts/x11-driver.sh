@@ -25,7 +25,7 @@ x11_session() {
   fi
 }
 
-window() { # waits for a visible window whose title matches, prints its id
+window() { # waits for a visible window whose title matches (a message box), prints its id
   local id
   for _ in $(seq 100); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
@@ -35,8 +35,6 @@ window() { # waits for a visible window whose title matches, prints its id
   done
   return 1
 }
-
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; sleep 0.3; }
 
 # Screen position of a window's client area and its size: x y width height (xwininfo, since
 # xdotool counts the window manager's frame twice).
@@ -68,25 +66,36 @@ x11_plain_titles() {
   echo "$rc"
 }
 
-# The centre of a control designed at left, top, width, height twips.
-at() { echo $(( ($1 + $3 / 2) / 15 )) $(( ($2 + $4 / 2) / 15 )); }
+# The program's windows by their names and their controls by their objectNames, through
+# tools/driver/x11.py and the layout file the build wrote beside PROGRAM (x11_program PROGRAM
+# says which; NUMORA_LAYOUT=FILE overrides it). A window that does not show, or a control that
+# is gone, moved out of its window or under another, fails with its name on the error output.
+x11_program() {
+  export NUMORA_LAYOUT=${NUMORA_LAYOUT:-$(dirname "$(dirname "$(readlink -f "$1")")")/layout/numora-layout.json}
+}
+x11() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tools/driver/x11.py" "$@"; }
+form() { x11 window "$1"; }                  # waits for the window named $1, prints its id
+press() { x11 click "$@"; }                  # press WINDOW CONTROL [CONTROL...]
+skip_splash() { # the splash screen, when it shows, is closed with a key
+  local splash
+  if splash=$(x11 window frmSplash 2>/dev/null); then xdotool key --window "$splash" space 2>/dev/null; fi
+  return 0
+}
 
 # Splash, main window, six numbered buttons of the 6/49 entry screen, the "Entry of Draws done"
 # box, Next and Show. Leaves the selection screen's id in $select; says what went wrong.
 pick649() {
-  local splash main entry done_box n
-  if splash=$(window '^$'); then xdotool key --window "$splash" space 2>/dev/null; fi
-  main=$(window '^Corvane Numora 1.6$') || { echo "the main window did not show"; return 1; }
-  click "$main" $(at 0 0 975 375)
-  entry=$(window '^Numora- Enter  6 lucky numbers$') || { echo "the 6/49 entry screen did not open"; return 1; }
-  for n in 5 12 33 7 41 2; do
-    click "$entry" $(at $((240 + (n - 1) % 9 * 600)) $((600 + (n - 1) / 9 * 600)) 495 375)
-  done
+  local done_box
+  skip_splash
+  form frm649sw_1 > /dev/null || { echo "the main window did not show"; return 1; }
+  press frm649sw_1 cmd649 || { echo "the main window's 6/49 button cannot be pressed"; return 1; }
+  form Frm649sw_buttons > /dev/null || { echo "the 6/49 entry screen did not open"; return 1; }
+  press Frm649sw_buttons btnS5 btnS12 btnS33 btnS7 btnS41 btnS2 || { echo "the numbers cannot be pressed"; return 1; }
   done_box=$(window '^Entry of Draws done$') || { echo "no 'Entry of Draws done' after six numbers"; return 1; }
   xdotool windowactivate --sync "$done_box" key Return
   sleep 0.5
-  click "$entry" $(at 4440 4800 1095 375)
-  select=$(window '^Number of 649 selections and Print$') || { echo "Next did not open the selection screen"; return 1; }
-  click "$select" $(at 240 2760 1095 495)
-  window '^Numora$' > /dev/null || { echo "Show did not open the display window"; return 1; }
+  press Frm649sw_buttons btnNext || { echo "Next cannot be pressed"; return 1; }
+  select=$(form frmSelectPrn) || { echo "Next did not open the selection screen"; return 1; }
+  press frmSelectPrn disSel || { echo "Show cannot be pressed"; return 1; }
+  form frmShwSel649 > /dev/null || { echo "Show did not open the display window"; return 1; }
 }

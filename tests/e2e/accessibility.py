@@ -15,6 +15,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
+from layout import Layout, LayoutError  # noqa: E402
 
 try:
     import atspi_tree as tree
@@ -36,6 +38,11 @@ CLICK_ACTION = {"push button": "Press", "radio button": "Toggle"}
 def fail(message):
     print(f"FAILED: {message}")
     failures.append(message)
+
+
+def caption(name):
+    """A window's caption, by the window's name, from the layout the build wrote."""
+    return layout.window(name).title
 
 
 class Abort(Exception):
@@ -208,9 +215,10 @@ def frame_height(window):
     return numbers[2] + numbers[3] if len(numbers) == 4 else 0
 
 
-# Client height at design (twips) and the share of the outer height kept for 5 and 10 tickets.
-DISPLAY_CLIENT_TWIPS = {"6/49": 4815, "Super 7": 4890, "custom": 4890}
+# The display windows by lottery, and the share of the outer height kept for 5 and 10 tickets.
+DISPLAY_WINDOW = {"6/49": "frmShwSel649", "Super 7": "frmShwSel649S7", "custom": "frmShwSel649Cst"}
 SHARE = {5: 0.27, 10: 0.51}
+TWIPS_PER_PIXEL = 15
 
 
 def check_tickets(display, lottery, count, drawn):
@@ -225,11 +233,12 @@ def check_tickets(display, lottery, count, drawn):
     for line in lines:
         if len(line.split()) != drawn:
             fail(f"{where}: the ticket '{line}' has not {drawn} numbers")
-    frame = frame_height(display) * 15
-    outer = DISPLAY_CLIENT_TWIPS[lottery] + frame
+    # The program sizes the window in twips from its client height as built (the layout's).
+    frame = frame_height(display) * TWIPS_PER_PIXEL
+    outer = layout.window(DISPLAY_WINDOW[lottery]).height * TWIPS_PER_PIXEL + frame
     if count in SHARE:
         outer = int(outer * SHARE[count]) + 260
-    expected = round((outer - frame) / 15)
+    expected = round((outer - frame) / TWIPS_PER_PIXEL)
     # The window manager's frame as the program reads it may differ by a few pixels.
     if abs(display.extents.height - expected) > 5:
         fail(f"{where} is {display.extents.height} px high inside, not {expected} px for {count} tickets")
@@ -278,13 +287,13 @@ def run(app, program):
     splash = tree.wait_window(app, lambda w: True, 15, "the splash screen")
     # A window without a caption: its name is the program's.
     check_window(splash, captionless=True)
-    if xdo("search", "--onlyvisible", "--name", ere("Corvane Numora 1.6")).strip():
+    if xdo("search", "--onlyvisible", "--name", ere(caption("frm649sw_1"))).strip():
         raise Abort("the main window was up before the splash screen had gone")
     ids = xdo("search", "--onlyvisible", "--name", "^$").split()
     if ids:
         xdo("key", "--window", ids[-1], "space")
-    main = tree.window_named(app, "Corvane Numora 1.6")
-    check_window(main, "Corvane Numora 1.6")
+    main = tree.window_named(app, caption("frm649sw_1"))
+    check_window(main, caption("frm649sw_1"))
 
     # The picture below the buttons, pressed by Return, tells how to start.
     before = shown_keys(app)
@@ -298,7 +307,7 @@ def run(app, program):
     before = shown_keys(app)
     press_by_keyboard(main, "649")
     entry = new_window(app, before, "the 6/49 entry screen")
-    check_window(entry, "Numora- Enter  6 lucky numbers")
+    check_window(entry, caption("Frm649sw_buttons"))
     # The slider's steps over the bus update the percent, as a click on the slider does.
     for action, percent in (("Increase", 30), ("Decrease", 20)):
         act(entry, "Lucky number skew", action)
@@ -318,7 +327,7 @@ def run(app, program):
     before = shown_keys(app)
     press_by_keyboard(entry, "Next")
     select = new_window(app, before, "the 6/49 selection screen")
-    check_window(select, "Number of 649 selections and Print")
+    check_window(select, caption("frmSelectPrn"))
     choose(select, "Ten")
     before = shown_keys(app)
     press_by_keyboard(select, "Show")
@@ -346,7 +355,7 @@ def run(app, program):
     before = shown_keys(app)
     press_by_keyboard(main, "Custom")
     settings = new_window(app, before, "the custom settings screen")
-    check_window(settings, "Custom Lottery Settings")
+    check_window(settings, caption("frmLottSet"))
     # The arrow pictures pressed over the bus change the value as a click does.
     for up in [n for n in tree.controls(settings, {"push button"}) if n.name.endswith(" up")]:
         box = tree.find(settings, up.name[:-len(" up")])
@@ -377,19 +386,19 @@ def run(app, program):
     before = shown_keys(app)
     press_by_keyboard(main, "Help")
     help_window = new_window(app, before, "the help window")
-    check_window(help_window, "Numora Help")
+    check_window(help_window, caption("FrmRtfHlp"))
     before = shown_keys(app)
     press_by_keyboard(help_window, "Help video", "Return")
-    check_window(new_window(app, before, "the help video window"), "Numora Help Video Player")
+    check_window(new_window(app, before, "the help video window"), caption("frm649Video"))
 
     # About, and the agreement by its button pressed with Space.
     before = shown_keys(app)
     press_by_keyboard(main, "About")
     about = new_window(app, before, "the About box")
-    check_window(about, "About Numora")
+    check_window(about, caption("frmNumora_About"))
     before = shown_keys(app)
     press_by_keyboard(about, "End User Licence Agreement")
-    check_window(new_window(app, before, "the agreement viewer"), "Numora End User License Agreement")
+    check_window(new_window(app, before, "the agreement viewer"), caption("rtfLic"))
 
 
 def bus_problem():
@@ -412,6 +421,12 @@ def bus_problem():
 
 def main():
     program = sys.argv[1]
+    global layout
+    try:
+        layout = Layout.for_program(program)
+    except LayoutError as error:
+        print(f"FAILED: {error}")
+        return 1
     problem = bus_problem()
     if problem:
         print(f"SKIPPED: {problem}")

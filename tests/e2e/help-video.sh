@@ -14,18 +14,19 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; r
 source "$(dirname "$0")/private-home.sh"
 private_home "$work"
 source "$(dirname "$0")/../../scripts/x11-driver.sh"
+x11_program "$program"
 x11_session || skip "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$program" > "$work/numora.log" 2>&1 &
 pids+=($!)
-if splash=$(window '^$'); then xdotool key --window "$splash" space; fi
-main=$(window '^Corvane Numora 1.6$') || fail "the main window did not show"
-click "$main" $(at 3960 0 975 375)
-help=$(window '^Numora Help$') || fail "Help did not open the help window"
-click "$help" $(at 6000 4800 615 615)
-window '^Numora Help Video Player$' > /dev/null || fail "the film picture did not open the video window"
+skip_splash
+form frm649sw_1 > /dev/null || fail "the main window did not show"
+press frm649sw_1 CmdHlp || fail "Help cannot be pressed"
+form FrmRtfHlp > /dev/null || fail "Help did not open the help window"
+press FrmRtfHlp imgFilm || fail "the film picture cannot be pressed"
+form frm649Video > /dev/null || fail "the film picture did not open the video window"
 sleep 2
-if xdotool search --onlyvisible --name '^Numora INET 1.6$' > /dev/null 2>&1; then
+if xdotool search --onlyvisible --name "^$(x11 box-title | sed 's/\./\\./g')\$" > /dev/null 2>&1; then
   fail "the video player reported a failure"
 fi
 echo "1 passed, 0 failed"

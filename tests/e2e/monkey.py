@@ -2,8 +2,9 @@
 """A seeded random user of the real program, run by monkey.sh under Xvfb, openbox and a private
 print scheduler.
 
-For the given time it picks one of the program's visible windows and clicks one of its controls
-(places from the windows' design geometry), clicks anywhere in it, presses a key, types into a
+For the given time it picks one of the program's visible windows (known by their names, the
+windows' role) and clicks one of its controls (places from the layout file the build writes),
+clicks anywhere in it, presses a key, types into a
 text box or drags the slider; a message box is answered with a random key. When the program ends
 with status 0 (Close, Print, the main window closed) it is started again. It fails on a
 sanitizer report in the program's output, a crash or other non-zero end, and a hang: the
@@ -25,6 +26,11 @@ import time
 from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
+from layout import Layout, LayoutError  # noqa: E402
+
+LAYOUT = None  # the program's windows and controls by name, loaded for the program under test
+
 HANG_SECONDS = 10
 FIRST_WINDOW_SECONDS = 60   # a sanitizer build of a Qt program starts slowly on a busy machine
 NO_WINDOW_SECONDS = 20      # alive, but no window left to answer the user
@@ -32,96 +38,55 @@ SANITIZER_MARKS = (b"==ERROR: AddressSanitizer", b"ERROR: LeakSanitizer", b"runt
                    b"AddressSanitizer:DEADLYSIGNAL", b"SUMMARY: UndefinedBehaviorSanitizer")
 
 
-def r(left, top, width, height):
-    """A control's place in twips, as pixels of the client area (15 twips a pixel)."""
-    return (left / 15, top / 15, width / 15, height / 15)
+# Logs written before the windows were known by their names call them by these kinds.
+OLD_KINDS = {"main": "frm649sw_1", "entry649": "Frm649sw_buttons", "entryS7": "frmS7sw_buttons",
+             "entryCst": "frmC_buttons", "select649": "frmSelectPrn", "selectS7": "frmSelectPrnS7",
+             "selectCst": "frmSelectPrnCst", "display649": "frmShwSel649",
+             "displayS7": "frmShwSel649S7", "displayCst": "frmShwSel649Cst",
+             "settings": "frmLottSet", "odds": "frmOddsLott", "help": "FrmRtfHlp",
+             "video": "frm649Video", "about": "frmNumora_About", "licence": "rtfLic",
+             "splash": "frmSplash"}
 
 
-def number_grid(first, count, per_row, across, down):
-    left, top, width, height = first
-    return {f"btnS{n}": r(left + (n - 1) % per_row * across, top + (n - 1) // per_row * down,
-                          width, height) for n in range(1, count + 1)}
+def replayed(entry):
+    """A logged action as it is performed again. A log that names the windows by kind clicks
+    where it clicked then. Otherwise a click on a control that has moved since moves with it (to
+    its centre), and a control the window no longer has fails the replay with its name."""
+    action = {k: v for k, v in entry.items() if k not in ("n", "t", "skipped", "problem")}
+    if action["win"] in OLD_KINDS:
+        action["win"] = OLD_KINDS[action["win"]]
+        return action
+    window = LAYOUT.windows.get(action["win"])
+    if window is None or "ctl" not in action:
+        return action  # a message box or a key, or a click anywhere in the window
+    try:
+        control = window.usable(action["ctl"])
+    except LayoutError as e:
+        raise Failure(f"the log acts on {e}") from None
+    if "x" in action and not (control.x <= action["x"] < control.x + control.width
+                              and control.y <= action["y"] < control.y + control.height):
+        action["x"], action["y"] = control.centre
+    return action
 
 
-def entry(grid, title, shown, percent, slider, odds, quick, undo, nxt):
-    controls = dict(grid)
-    controls.update(title=r(*title), display=r(*shown), percent=r(*percent), slider=r(*slider),
-                    odds=r(*odds), quickPick=r(*quick), undo=r(*undo), next=r(*nxt))
-    return controls
+def controls_of(window):
+    """The controls a user can click in the window, as left, top, width, height in pixels of
+    its client area: shown and not under another control."""
+    return {name: (c.x, c.y, c.width, c.height) for name, c in window.controls.items()
+            if c.shown and c.reached}
 
 
-def selection(top_options, button_top, skew_top):
-    frame_left, frame_top = 1080, 360
-    controls = {f"opt{n}": r(frame_left + o[0], frame_top + o[1], o[2], o[3])
-                for n, o in zip((5, 10, 20), top_options)}
-    controls.update(disSel=r(240, button_top, 1095, 495), prnSel=r(1440, button_top, 1095, 495),
-                    cmdClose=r(2640, button_top, 1095, 495), skew=r(600, skew_top, 2775, 255))
-    return controls
-
-
-OPTIONS_649 = ((480, 360, 975, 255), (480, 720, 1095, 375), (480, 1200, 1095, 255))
-OPTIONS_S7 = ((360, 360, 1215, 375), (360, 840, 975, 375), (360, 1320, 1095, 375))
-FLAGS = (120, 960, 1800, 2640, 3480, 4320, 5160)
-
-# kind: title pattern, client width in pixels, controls (name: left, top, width, height in px).
-KINDS = {
-    "main": (r"Corvane Numora 1\.6", 328, {
-        "cmd649": r(0, 0, 975, 375), "cmdS7": r(960, 0, 975, 375), "btnCst": r(1920, 0, 1095, 375),
-        "cmdAbout": r(3000, 0, 975, 375), "CmdHlp": r(3960, 0, 975, 375),
-        "Image1": r(0, 375, 4920, 4600)}),
-    "entry649": (r"Numora- Enter  6 lucky numbers", 385, entry(
-        number_grid((240, 600, 495, 375), 49, 9, 600, 600), (2760, 3480, 1455, 255),
-        (2760, 3840, 1455, 255), (1560, 4200, 2775, 255), (1560, 4560, 2775, 630),
-        (240, 4320, 1095, 375), (240, 4800, 1095, 375), (4440, 4320, 1095, 375),
-        (4440, 4800, 1095, 375))),
-    "entryS7": (r"Enter 7 lucky numbers", 384, entry(
-        number_grid((240, 600, 495, 375), 47, 9, 600, 600), (2280, 3480, 1575, 255),
-        (2280, 3840, 1575, 255), (1560, 4200, 2775, 255), (1560, 4560, 2775, 630),
-        (240, 4200, 1095, 375), (240, 4800, 1095, 375), (4560, 4200, 975, 375),
-        (4560, 4800, 975, 375))),
-    "entryCst": (r"Enter Custom Lottery |Number set size .*", 368, entry(
-        number_grid((360, 360, 495, 255), 80, 8, 600, 360), (1440, 3960, 1455, 255),
-        (2880, 3960, 2175, 255), (1440, 4320, 2775, 255), (1440, 4680, 2775, 495),
-        (360, 4320, 975, 375), (360, 4800, 975, 375), (4320, 4320, 855, 375),
-        (4320, 4800, 855, 375))),
-    "select649": (r"Number of 649 selections and Print", 265, selection(OPTIONS_649, 2760, 2280)),
-    "selectS7": (r"Super 7 selections and print", 265, selection(OPTIONS_S7, 3000, 2520)),
-    "selectCst": (r"Custom lottery.*", 265, selection(OPTIONS_S7, 3000, 2520)),
-    "display649": (r"Numora", 154, {}),
-    "displayS7": (r"Super 7", 157, {}),
-    "displayCst": (r"Custom lottery.*", 178, {}),
-    "settings": (r"Custom Lottery Settings", 315, {
-        **{f"Text{i + 1}": r(2400, top, 375, 285) for i, top in enumerate((240, 840, 1440))},
-        **{f"down{i + 1}": r(3000, top - 120, 480, 480) for i, top in enumerate((240, 840, 1440))},
-        **{f"up{i + 1}": r(4080, top - 120, 480, 480) for i, top in enumerate((240, 840, 1440))},
-        "cmdCancel": r(2640, 2040, 855, 375), "cmdNext": r(3720, 2040, 855, 375)}),
-    "odds": (r".*", 362, {"cmdOddsLottClose": r(4440, 120, 855, 375), "canvas": r(0, 600, 5430, 2600)}),
-    "help": (r"Numora Help", 449, {
-        **{f"flag{i}": r(left, 4800, 615, 615) for i, left in enumerate(FLAGS)},
-        "imgFilm": r(6000, 4800, 615, 615), "RtfBoxHlp": r(120, 120, 6495, 4455)}),
-    "video": (r"Numora Help Video Player", 354, {"picVideo": r(120, 120, 5055, 5535)}),
-    "about": (r"About Numora", 401, {
-        "btnUela": r(240, 4320, 2535, 495), "cmdCorvaneSoftware": r(3240, 4320, 2535, 495),
-        "cmdOK": r(4440, 5160, 1260, 375), "cmdSysInfo": r(4440, 5640, 1245, 345),
-        "lblDescription": r(240, 3720, 5535, 480), "Picture1": r(1230, 1320, 3555, 2340)}),
-    "licence": (r"Numora End User License Agreement", 393, {
-        "rtfLicbox": r(0, 120, 5895, 3495), "rtfLicRead": r(1680, 3720, 2535, 375)}),
-    "splash": (r".*", 318, {}),
-}
-TEXT_BOXES = ("Text1", "Text2", "Text3")
 KEYS = ["Tab", "shift+Tab", "space", "Return", "Escape", "Up", "Down", "Left", "Right"] + \
     [str(d) for d in range(10)]
 ANSWER_KEYS = ["Return", "Escape", "space", "Tab", "Left", "Right", "alt+F4"]
 TYPED_CHARS = "0123456789" * 4 + "-+ .,eaZ"
 
 
-def classify(title, width, modal):
+def classify(role, modal):
+    """A window's kind: a message box, one of the program's windows by its name, or other."""
     if modal:
         return "msgbox"
-    for kind, (pattern, designed, _) in KINDS.items():
-        if abs(width - designed) <= 2 and re.fullmatch(pattern, title):
-            return kind
-    return "other"
+    return role if role in LAYOUT.windows else "other"
 
 
 class Failure(Exception):
@@ -146,6 +111,7 @@ class Screen:
         self.protocols = atom("WM_PROTOCOLS")
         self.ping_atom = atom("_NET_WM_PING")
         self.active_atom = atom("_NET_ACTIVE_WINDOW")
+        self.role = atom("WM_WINDOW_ROLE")
         self.token = 1
 
     def _prop(self, win, name, kind):
@@ -168,10 +134,12 @@ class Screen:
                 title = title.decode("utf-8", "replace") if title is not None else ""
                 states = self._prop(win, self.wm_state, Xatom.ATOM)
                 modal = states is not None and self.modal in states
+                role = self._prop(win, self.role, X.AnyPropertyType)
+                role = role.decode("latin-1") if isinstance(role, bytes) else ""
                 g = win.get_geometry()
             except (error.BadWindow, error.BadDrawable, error.BadMatch):
                 continue
-            found.append((classify(title, g.width, modal), wid, title, g.width, g.height))
+            found.append((classify(role, modal), wid, title, g.width, g.height))
         found.sort(key=lambda w: (w[0], w[1]))
         return found
 
@@ -254,18 +222,22 @@ def choose(rng, wins):
     if modal:
         return {"do": "key", "win": "msgbox", "key": rng.choice(ANSWER_KEYS)}
     kind, _, _, width, height = rng.choice(wins)
-    controls = KINDS.get(kind, (None, None, {}))[2]
+    window = LAYOUT.windows.get(kind)
+    controls = controls_of(window) if window else {}
+    kinds = {name: window.controls[name].kind for name in controls}
+    boxes = sorted(name for name in controls if kinds[name] == "QLineEdit")
+    sliders = sorted(name for name in controls if kinds[name] == "QSlider")
     roll = rng.random()
-    if kind == "settings" and roll < 0.2:
-        box = rng.choice(TEXT_BOXES)
+    if boxes and roll < 0.2:
+        box = rng.choice(boxes)
         text = "".join(rng.choice(TYPED_CHARS) for _ in range(rng.choice((1, 1, 2, 2, 3, 6))))
         x, y = inside(rng, controls[box])
         return {"do": "type", "win": kind, "ctl": box, "x": x, "y": y,
                 "select": rng.random() < 0.6, "text": text}
-    if "slider" in controls and roll < 0.1:
-        left, top, w, h = controls["slider"]
+    if sliders and roll < 0.1:
+        left, top, w, h = controls[sliders[0]]
         y = int(top + h / 3)
-        return {"do": "drag", "win": kind, "ctl": "slider", "y": y,
+        return {"do": "drag", "win": kind, "ctl": sliders[0], "y": y,
                 "x1": int(left + 4 + rng.random() * (w - 8)), "x2": int(left + rng.random() * w)}
     if roll < 0.6 and controls:
         # The number grid and the other controls alike, so that Next, Quick Pick and Undo
@@ -424,8 +396,7 @@ class Monkey:
                 for e in self.replayed:
                     if "do" in e:
                         self.ensure_running()
-                        self.step({k: v for k, v in e.items()
-                                   if k not in ("n", "t", "skipped", "problem")})
+                        self.step(replayed(e))
             else:
                 while time.monotonic() < end:
                     self.ensure_running()
@@ -480,6 +451,12 @@ def main():
     ap.add_argument("--replay", metavar="LOG", help="perform the actions of a log again")
     ap.add_argument("--out", required=True, help="folder for the action log and the program's output")
     args = ap.parse_args()
+    global LAYOUT
+    try:
+        LAYOUT = Layout.for_program(args.program)
+    except LayoutError as e:
+        print(f"FAILED: {e}")
+        return 1
     if args.replay:
         with open(args.replay) as f:
             args.seed = json.loads(f.readline()).get("seed")

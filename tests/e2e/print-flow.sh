@@ -33,6 +33,7 @@ private_cups "$work" "$work/cups/out/page.pdf" > "$work/cups-problem" || skip "$
 
 # The X server and a small window manager.
 source "$(dirname "$0")/../../scripts/x11-driver.sh"
+x11_program "$program"
 x11_session || skip "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$program" > "$work/numora.log" 2>&1 &
@@ -40,8 +41,7 @@ app=$!
 pids+=($app)
 
 problem=$(pick649) || fail "$problem"
-select=$(window '^Number of 649 selections and Print$')
-click "$select" $(at 1440 2760 1095 495)
+press frmSelectPrn prnSel || fail "Print cannot be pressed"
 ask=$(window '^Print$') || fail "Print did not ask 'Is the printer on?'"
 xdotool windowactivate --sync "$ask" key Return
 

@@ -39,6 +39,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 
 source "$(dirname "$0")/../../scripts/x11-driver.sh"
+x11_program "$program"
 x11_session 1024x768 || skip "Xvfb did not start"
 
 # A session bus of its own, as a desktop session has.
@@ -50,7 +51,7 @@ app=$!
 pids+=($app)
 
 problem=$(pick649) || fail "$problem"
-display=$(window '^Numora$') || fail "no display window"
+display=$(form frmShwSel649) || fail "no display window"
 
 # The display's five tickets, as pdftotext reads the saved page: header, then the lines.
 page_lines() { pdftotext -layout "$1" - 2>/dev/null | tr -d '\f' | sed -E 's/^ +//; s/ +$//; s/ +/ /g' | grep -v '^$'; }
@@ -124,7 +125,7 @@ sleep 0.5
 [ -e /proc/tickets.pdf ] && fail "a file appeared in /proc"
 
 kill -0 "$app" 2>/dev/null || fail "the program ended"
-xdotool search --onlyvisible --name '^Numora$' > /dev/null || fail "the display window closed"
+x11 window frmShwSel649 > /dev/null || fail "the display window closed"
 grep -qE 'numora-print|libQt6PrintSupport' "/proc/$app/maps" && fail "saving loaded the print module"
 
 echo "saved page ($offered):"; echo "$first"

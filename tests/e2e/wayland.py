@@ -13,6 +13,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
+from layout import Layout, LayoutError  # noqa: E402
 try:
     import atspi_tree as tree
 except (ImportError, ValueError) as error:
@@ -46,11 +48,11 @@ def differing_pixels(a, b):
 
 
 def run(app):
-    main = tree.window_named(app, "Corvane Numora 1.6", 20)
+    main = tree.window_named(app, layout.window("frm649sw_1").title, 20)
     tree.find(main, "Help").press()
-    help_window = tree.window_named(app, "Numora Help")
+    help_window = tree.window_named(app, layout.window("FrmRtfHlp").title)
     tree.find(help_window, "Help video").press()
-    video = tree.window_named(app, "Numora Help Video Player")
+    video = tree.window_named(app, layout.window("frm649Video").title)
     tree.find(video, "Help video")  # picVideo is there
     time.sleep(3)
     first = screenshot("video-1.png")
@@ -65,7 +67,7 @@ def run(app):
             n.name for b in boxes for n in tree.descendants(b) if n.name))
 
     tree.find(main, "649").press()
-    entry = tree.window_named(app, "Numora- Enter  6 lucky numbers")
+    entry = tree.window_named(app, layout.window("Frm649sw_buttons").title)
     tree.find(entry, "1").press()
     # A press is an animated click that ends 100 ms later; a second press before then would
     # only restart the same click.
@@ -88,6 +90,12 @@ def run(app):
 
 
 def main():
+    global layout
+    try:
+        layout = Layout.for_program(sys.argv[1])
+    except LayoutError as error:
+        print(f"FAILED: {error}")
+        return 1
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
                WAYLAND_DEBUG="1")
     log = open(log_path, "w")

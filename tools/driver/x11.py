@@ -10,9 +10,10 @@ the layout file the build writes (layout.py). Needs python3-xlib and xdotool.
 
 From a shell (the bash scripts):
 
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] click WINDOW CONTROL [BUTTON]
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] click WINDOW CONTROL [CONTROL...]
     /usr/bin/python3 tools/driver/x11.py [--layout FILE] window WINDOW    # prints the X window id
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] place WINDOW CONTROL   # root x y of its centre
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] gone WINDOW      # waits until it is closed
+    /usr/bin/python3 tools/driver/x11.py [--layout FILE] place WINDOW CONTROL...  # root x y of each centre
     /usr/bin/python3 tools/driver/x11.py [--layout FILE] title WINDOW | version | box-title
 
 A window that does not show, a control the layout does not have, or one a user could not reach
@@ -24,7 +25,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, display as Xdisplay, error as Xerror
+from Xlib import X, Xatom, display as Xdisplay, error as Xerror
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout import Layout, LayoutError  # noqa: E402
@@ -40,6 +41,8 @@ class X11Driver:
         self.display = Xdisplay.Display(display)
         self.root = self.display.screen().root
         self.role = self.display.intern_atom("WM_WINDOW_ROLE")
+        self.stacking = self.display.intern_atom("_NET_CLIENT_LIST_STACKING")
+        self.placed = set()  # X windows seen settled where the window manager put them
 
     def _role_of(self, win):
         try:
@@ -49,37 +52,56 @@ class X11Driver:
         return prop.value.decode("latin-1") if prop and isinstance(prop.value, bytes) else None
 
     def windows(self, name):
-        """The shown X windows of the program's window `name`, in stacking order (top last)."""
+        """The shown X windows of the program's window `name`, in stacking order (top last): of
+        the window manager's clients, or of the root's children where no window manager runs."""
         self.layout.window(name)
+        listed = self.root.get_full_property(self.stacking, Xatom.WINDOW)
+        if listed is not None:
+            candidates = [self.display.create_resource_object("window", wid) for wid in listed.value]
+        else:
+            candidates = self.root.query_tree().children
         found = []
-
-        def walk(win):
+        for win in candidates:
+            if self._role_of(win) != name:
+                continue
             try:
-                children = win.query_tree().children
+                if win.get_attributes().map_state == X.IsViewable:
+                    found.append(win.id)
             except Xerror.XError:
-                return
-            for child in children:
-                if self._role_of(child) == name:
-                    try:
-                        if child.get_attributes().map_state == X.IsViewable:
-                            found.append(child.id)
-                    except Xerror.XError:
-                        pass
-                else:
-                    walk(child)
-
-        walk(self.root)
+                pass
         return found
 
     def window(self, name, timeout=10.0):
+        """The top X window of `name` once it shows and the window manager has placed it (its
+        place unchanged over a tenth of a second)."""
         deadline = time.monotonic() + timeout
         while True:
             found = self.windows(name)
             if found:
-                return found[-1]
+                break
             if time.monotonic() > deadline:
                 raise DriverError(f"window {name} did not show within {timeout:g} s")
             time.sleep(0.1)
+        wid = found[-1]
+        if wid in self.placed:
+            return wid
+        at = self.origin(wid)
+        for _ in range(30):
+            time.sleep(0.1)
+            now = self.origin(wid)
+            if now == at:
+                break
+            at = now
+        self.placed.add(wid)
+        return wid
+
+    def gone(self, name, timeout=10.0):
+        """Waits until no window of `name` shows."""
+        deadline = time.monotonic() + timeout
+        while self.windows(name):
+            if time.monotonic() > deadline:
+                raise DriverError(f"window {name} is still open after {timeout:g} s")
+            time.sleep(0.05)
 
     def origin(self, wid):
         """The root position of the window's client area."""
@@ -89,17 +111,20 @@ class X11Driver:
             raise DriverError(f"X window {wid} is gone") from None
         return at.x, at.y
 
-    def place(self, window, control, timeout=10.0):
-        """The root position of a control's centre, checked to be one a user can reach."""
+    def place(self, window, control, timeout=10.0, wid=None):
+        """The root position of a control's centre, checked to be one a user can reach; in the
+        X window `wid` of that window when it is known."""
         target = self.layout.usable(window, control)
-        ox, oy = self.origin(self.window(window, timeout))
+        ox, oy = self.origin(wid or self.window(window, timeout))
         cx, cy = target.centre
         return ox + cx, oy + cy
 
-    def click(self, window, control, button=1, timeout=10.0):
-        x, y = self.place(window, control, timeout)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)],
-                       check=True)
+    def click(self, window, control, button=1, timeout=10.0, wid=None):
+        x, y = self.place(window, control, timeout, wid)
+        # xdotool's --sync waits for the pointer to move, which it does not when it is there.
+        pointer = self.root.query_pointer()
+        move = [] if (pointer.root_x, pointer.root_y) == (x, y) else ["mousemove", "--sync", str(x), str(y)]
+        subprocess.run(["xdotool", *move, "click", str(button)], check=True)
         return x, y
 
 
@@ -115,12 +140,17 @@ def main(argv):
         layout = Layout.load(path)
         drive = X11Driver(layout)
         command, rest = args[0], args[1:]
-        if command == "click" and len(rest) in (2, 3):
-            drive.click(rest[0], rest[1], int(rest[2]) if len(rest) == 3 else 1)
+        if command == "click" and len(rest) >= 2:
+            for control in rest[1:]:
+                drive.click(rest[0], control)
+                time.sleep(0.3)
         elif command == "window" and len(rest) == 1:
             print(drive.window(rest[0]))
-        elif command == "place" and len(rest) == 2:
-            print(*drive.place(*rest))
+        elif command == "gone" and len(rest) == 1:
+            drive.gone(rest[0])
+        elif command == "place" and len(rest) >= 2:
+            for control in rest[1:]:
+                print(*drive.place(rest[0], control))
         elif command == "title" and len(rest) == 1:
             print(layout.window(rest[0]).title)
         elif command == "version" and not rest:
