@@ -30,6 +30,7 @@ class Session:
         try:
             splash = self.drive.window("frmSplash")
             subprocess.run(["xdotool", "key", "--window", str(splash), "space"], stderr=subprocess.DEVNULL)
+            subprocess.run(["xdotool", "keyup", "space"], stderr=subprocess.DEVNULL)  # as skip_splash
         except LayoutError:
             pass
         self.drive.window("frm649sw_1")

@@ -76,9 +76,13 @@ x11_program() {
 x11() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tools/driver/x11.py" "$@"; }
 form() { x11 window "$1"; }                  # waits for the window named $1, prints its id
 press() { x11 click "$@"; }                  # press WINDOW CONTROL [CONTROL...]
-skip_splash() { # the splash screen, when it shows, is closed with a key
+# The splash screen, when it shows, is closed with a key. The splash is gone when the key is let
+# go, and xdotool then may fail before it lets the key go: it is let go again.
+skip_splash() {
   local splash
-  if splash=$(x11 window frmSplash 2>/dev/null); then xdotool key --window "$splash" space 2>/dev/null; fi
+  if splash=$(x11 window frmSplash 2>/dev/null); then
+    xdotool key --window "$splash" space 2>/dev/null; xdotool keyup space 2>/dev/null
+  fi
   return 0
 }
 

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""The layout file as the drivers read it (tools/driver/layout.py).
+
+    layout_test.py LAYOUT-FILE VERSION
+
+First the built file: every window the drivers open and every control they press is there, shown,
+inside its window and not under another control; the titles carry the project's version. Then the
+driver's own answers for a control that has gone, moved out of its window, been hidden or been
+covered: each stops the script with the control's name.
+"""
+
+import copy
+import json
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
+from layout import Layout, LayoutError  # noqa: E402
+
+# What the drivers act on, by window: scripts/x11-driver.sh (pick649), the end-to-end tests,
+# scripts/grab-guide-pictures.sh and bench/window-memory.py.
+DRIVEN = {
+    "frmSplash": [],
+    "frm649sw_1": ["cmd649", "cmdS7", "btnCst", "cmdAbout", "CmdHlp", "Image1"],
+    "Frm649sw_buttons": [f"btnS{n}" for n in range(1, 50)]
+    + ["btnNext", "btnUndo", "btnQuickPick649", "cmd649Odds", "Slider1"],
+    "frmS7sw_buttons": [f"btnS{n}" for n in range(1, 48)]
+    + ["btnNextS7", "btnUndoS7", "btnQuickPickS7", "cmdS7Odds", "SliS7"],
+    "frmC_buttons": ["btnNextCst", "btnUndoCst", "btnQuickPickCst", "cmdCOdds", "SliCst"],
+    "frmSelectPrn": ["disSel", "prnSel", "cmdClose", "optSel5", "optSel10", "optSel20"],
+    "frmSelectPrnS7": ["disSel", "prnSel", "cmdClose", "opSel5", "opSel10", "opSel20"],
+    "frmSelectPrnCst": ["disSel", "prnSel", "cmdClose", "opSel5", "opSel10", "opSel20"],
+    "frmShwSel649": [], "frmShwSel649S7": [], "frmShwSel649Cst": [],
+    "frmLottSet": ["Text1", "Text2", "Text3", "cmdNext", "cmdCancel", "imgCBtnDn1", "imgCBtnUp1",
+                   "imgCBtnDn2", "imgCBtnUp2", "imgCBtn3", "imgCBtnUp3"],
+    "frmOddsLott": ["cmdOddsLottClose"],
+    "FrmRtfHlp": ["picFRA", "PicUS", "picCAN", "PicITA", "picSPA", "PicUK", "picGER", "imgFilm"],
+    "frm649Video": ["picVideo"],
+    "frmNumora_About": ["btnUela", "cmdOK"],
+    "rtfLic": ["rtfLicRead"],
+}
+
+FILE, VERSION = sys.argv[1], sys.argv[2]
+del sys.argv[1:3]
+
+
+class BuiltLayout(unittest.TestCase):
+    layout = Layout.load(FILE)
+
+    def test_every_driven_control_can_be_reached(self):
+        problems = []
+        for window, controls in DRIVEN.items():
+            try:
+                self.layout.window(window)
+                for control in controls:
+                    self.layout.usable(window, control)
+            except LayoutError as e:
+                problems.append(str(e))
+        self.assertEqual(problems, [])
+
+    def test_the_titles_carry_the_projects_version(self):
+        self.assertEqual(self.layout.version, VERSION)
+        self.assertEqual(self.layout.main_title, f"Corvane Numora {VERSION}")
+        self.assertEqual(self.layout.box_title, f"Numora INET {VERSION}")
+
+
+SMALL = {"version": "1.6", "boxTitle": "Numora INET 1.6", "windows": {"frmSelectPrn": {
+    "title": "Number of 649 selections and Print", "width": 265, "height": 233, "controls": {
+        "disSel": {"x": 16, "y": 184, "width": 73, "height": 33, "class": "QPushButton"},
+        "prnSel": {"x": 96, "y": 184, "width": 73, "height": 33, "class": "QPushButton"}}}}}
+
+
+def changed(**fields):
+    """The small layout with fields of its Show button (disSel) changed; None removes one."""
+    data = copy.deepcopy(SMALL)
+    show = data["windows"]["frmSelectPrn"]["controls"]["disSel"]
+    for key, value in fields.items():
+        if value is None:
+            del data["windows"]["frmSelectPrn"]["controls"]["disSel"]
+        else:
+            show[key] = value
+    return Layout(json.loads(json.dumps(data)))
+
+
+class DriverAnswers(unittest.TestCase):
+    def test_a_control_in_its_place_gives_its_centre(self):
+        self.assertEqual(changed().usable("frmSelectPrn", "disSel").centre, (52, 200))
+
+    def test_a_control_a_user_cannot_reach_stops_the_script_with_its_name(self):
+        cases = [
+            (dict(gone=None), "window frmSelectPrn has no control disSel"),
+            (dict(x=300), "control disSel of window frmSelectPrn lies outside the window"),
+            (dict(shown=False), "control disSel of window frmSelectPrn is not shown"),
+            (dict(reached=False, coveredBy="prnSel"),
+             "control disSel of window frmSelectPrn is covered by prnSel"),
+        ]
+        for fields, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(LayoutError) as caught:
+                    changed(**fields).usable("frmSelectPrn", "disSel")
+                self.assertTrue(str(caught.exception).startswith(message), str(caught.exception))
+
+    def test_a_window_the_program_does_not_have_is_named(self):
+        with self.assertRaisesRegex(LayoutError, "the program has no window frmNone"):
+            changed().usable("frmNone", "disSel")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
