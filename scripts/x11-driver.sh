@@ -1,6 +1,7 @@
-# The real program on a virtual X display, driven with xdotool as a user would. Sourced by the
-# end-to-end tests, the start-up benchmark and the scripts that make screenshots, the guides'
-# pictures and the help video. The caller keeps a `pids` array and ends those processes on exit.
+# The real program on a virtual X display, driven with xdotool as a user would, its windows and
+# controls found by their names. Sourced by the end-to-end tests, the start-up benchmark and the
+# scripts that make screenshots, the guides' pictures and the help video. The caller keeps a
+# `pids` array and ends those processes on exit.
 
 # Starts Xvfb on a free display of the given size and sets DISPLAY; then a small window manager
 # (openbox) unless X11_NO_WM=1. X11_DISPLAY=:N asks for that display; otherwise the first free
