@@ -3,7 +3,7 @@
 #include "assets/pictures.h"
 #include "help/documentnotes.h"
 #include "help/documentview.h"
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 #include "language/language.h"
 #include "screens/services/fonts.h"
 #include "screens/services/geometry.h"

@@ -1,5 +1,5 @@
 #include "help/documentnotes.h"
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "helpwindows_fixture.h"
 
 #include "help/helpwindow.h"
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 #include "help/videowindow.h"
 #include "language/language.h"
 #include "screens/mainwindow.h"

@@ -1,7 +1,7 @@
 #include "infowindows_fixture.h"
 
 #include "help/licenceviewer.h"
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 #include "language/language.h"
 
 #include <QApplication>

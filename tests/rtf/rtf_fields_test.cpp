@@ -1,4 +1,4 @@
-#include "help/rtf/rtffields.h"
+#include "rtf/rtffields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rtf_test_support.h"
 
-#include "help/rtf/codepage.h"
+#include "rtf/codepage.h"
 
 #include <QFile>
 #include <QImage>
