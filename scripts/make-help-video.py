@@ -223,7 +223,7 @@ SECOND_RUN = [
             ("press", SETTINGS, "Text3", 0.1), ("key", "ctrl+a", 0.1), ("type", "90"), ("wait", 0.4),
             ("press", SETTINGS, "cmdNext", 0.1), ("await", APP_BOX)]),
         Step(("Next corrects it and says so:", "Upper balls in lottery=80"), (APP_BOX,), [
-            ("answer", APP_BOX, 1.2), ("cut",), ("await", ENTRY_CST)]),
+            ("buttons", APP_BOX, 2.0), ("cut",), ("answer", APP_BOX, 0), ("await", ENTRY_CST)]),
         Step(("Now a button for each of the 80 balls;", "enter your 3 lucky numbers"),
              (ENTRY_CST, "btnS1", "btnS80"),
              balls(ENTRY_CST, (9, 44, 80)) + [("answer", Box("Entry of Draws done"), 0.5)]),
