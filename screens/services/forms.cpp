@@ -96,6 +96,8 @@ QWidget *Forms::form(const QString &name)
     if (!widget)
         return nullptr;
     widget->setObjectName(name);
+    // On X11 the window's role is its name too, so scripts and tools find each window by it.
+    widget->setWindowRole(name);
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     // Registered before load() runs, so that load steps referring to the window find this one.
     m_loaded.push_back({name, widget});
