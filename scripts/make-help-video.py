@@ -9,6 +9,7 @@ as on screen. (Frames of exactly 337 x 369 do not serve: their odd size comes ou
 miscoloured through the player.)
 
     scripts/make-help-video.py [OUT.avi]        default assets/video/NumoraHelpMov.avi
+    scripts/make-help-video.py --check          only look up the storyboard's controls
 
 The program is $NUMORA_PROGRAM, default build/app/numora; where its controls are comes from
 the layout file the build writes ($NUMORA_LAYOUT, default build/layout/numora-layout.json).
@@ -36,6 +37,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE / "tools" / "driver"))
+from layout import Layout, LayoutError, Rect  # noqa: E402
+from x11 import DriverError, X11Driver  # noqa: E402
 
 FPS = 10
 VIEW_W, VIEW_H = 337, 369  # the video window's picture area
@@ -100,7 +103,7 @@ class Chapter:
     after: list = field(default_factory=list)  # off the record, after the last step
 
 
-APP_BOX = Box("{app}")  # a box with no title of its own carries the application title
+APP_BOX = Box(None)  # a box with no title of its own carries the application title
 MAIN, ENTRY, ENTRY_S7, ENTRY_CST = "frm649sw_1", "Frm649sw_buttons", "frmS7sw_buttons", "frmC_buttons"
 SELECT, SELECT_CST = "frmSelectPrn", "frmSelectPrnCst"
 SHOWN, SHOWN_CST = "frmShwSel649", "frmShwSel649Cst"
@@ -246,81 +249,53 @@ CUSTOM_CHAPTER, BOX_80 = "A lottery of your own", "Upper balls in lottery=80"
 # ---------------------------------------------------------------------------------------------
 # Where the windows and controls are.
 
-# TEMPORARY, until the program's layout file lands: titles and designed places (twips).
-_TITLES = {
-    MAIN: "^Corvane Numora 1\\.6$", ENTRY: "^Numora- Enter  6 lucky numbers$",
-    ENTRY_S7: "^Enter 7 lucky numbers$", ENTRY_CST: "^Number set size",
-    SELECT: "^Number of 649 selections and Print$", SELECT_CST: "^Custom lottery $",
-    SHOWN: "^Numora$", SHOWN_CST: "^Custom lottery 6/80$", ODDS: "^The odds of the lottery",
-    SETTINGS: "^Custom Lottery Settings$", HELP: "^Numora Help$", ABOUT: "^About Numora$",
-    LICENCE: "^Numora End User License Agreement$",
-}
+class Places:
+    """Where the program's windows put their controls, from the layout file the build wrote
+    from the program itself; a control that moved away or is gone stops the video with its name."""
 
+    def __init__(self, program):
+        try:
+            self.layout = Layout.for_program(program)
+        except LayoutError as e:
+            fail(str(e))
 
-def _temporary_twips(window, control):
-    if control.startswith("btnS"):
-        n = int(control[4:]) - 1
-        if window == ENTRY_CST:
-            return 360 + n % 8 * 600, 360 + n // 8 * 360, 495, 255
-        return 240 + n % 9 * 600, 600 + n // 9 * 600, 495, 375
-    table = {
-        MAIN: {"cmd649": (0, 0, 975, 375), "cmdS7": (960, 0, 975, 375), "btnCst": (1920, 0, 1095, 375),
-               "cmdAbout": (3000, 0, 975, 375), "CmdHlp": (3960, 0, 975, 375)},
-        ENTRY: {"lbl649ent_shw": (2760, 3840, 1455, 255), "lblSliVal": (1560, 4200, 2775, 255),
-                "Slider1": (1560, 4560, 2775, 630), "btnQuickPick649": (240, 4800, 1095, 375),
-                "btnUndo": (4440, 4320, 1095, 375), "btnNext": (4440, 4800, 1095, 375)},
-        ENTRY_S7: {"lblS7ent": (2280, 3840, 1575, 255), "cmdS7Odds": (240, 4200, 1095, 375)},
-        ENTRY_CST: {"lblCsent": (2880, 3960, 2175, 255), "btnNextCst": (4320, 4800, 855, 375)},
-        SELECT: {"optSel5": (1560, 720, 975, 255), "optSel10": (1560, 1080, 1095, 375),
-                 "optSel20": (1560, 1560, 1095, 255), "disSel": (240, 2760, 1095, 495),
-                 "prnSel": (1440, 2760, 1095, 495)},
-        SELECT_CST: {"disSel": (240, 3000, 1095, 495), "cmdClose": (2640, 3000, 1095, 495)},
-        SHOWN: {"canvas": (0, 0, 2310, 4815)},
-        ODDS: {"canvas": (0, 0, 5430, 3270)},
-        SETTINGS: {"imgCBtnDn1": (3000, 120, 480, 480), "Text3": (2400, 1440, 375, 285),
-                   "cmdNext": (3720, 2040, 855, 375)},
-        HELP: {"RtfBoxHlp": (120, 120, 6495, 4455), "picSPA": (3480, 4800, 615, 615),
-               "PicUK": (4320, 4800, 615, 615), "picGER": (5160, 4800, 615, 615),
-               "imgFilm": (6000, 4800, 615, 615)},
-        ABOUT: {"lblVersion": (1230, 720, 3555, 495), "btnUela": (240, 4320, 2535, 495),
-                "cmdOK": (4440, 5160, 1260, 375)},
-        LICENCE: {"rtfLicbox": (0, 120, 5895, 3495), "rtfLicRead": (1680, 3720, 2535, 375)},
-    }
-    return table[window][control]
+    def check(self, runs):
+        """Every window and control the storyboard names, looked up before anything is played."""
+        for chapter in (chapter for run in runs for chapter in run):
+            actions = chapter.before + chapter.after
+            for step in chapter.steps:
+                actions = actions + step.actions + [("view", *step.view)]
+            for action in actions:
+                if action[0] == "recut":
+                    action = ("view", *action[1])
+                if action[0] in ("view", "hover", "press", "context", "slide"):
+                    window, controls = action[1], action[2:3] if action[0] != "view" else action[2:]
+                    if isinstance(window, str):
+                        for control in controls:
+                            if control is not None:
+                                self.control(window, control, reach=action[0] not in ("view", "hover"))
+                        try:
+                            self.layout.window(window)
+                        except LayoutError as e:
+                            fail(str(e))
 
-
-@dataclass
-class Rect:
-    x: int
-    y: int
-    width: int
-    height: int
-
-    @property
-    def centre(self):
-        return self.x + self.width // 2, self.y + self.height // 2
-
-
-def control_rect(window, control):
-    """A control's rectangle in its window's client pixels."""
-    left, top, width, height = _temporary_twips(window, control)
-    return Rect(left // 15, top // 15, width // 15, height // 15)
-
-
-def program_version(program):
-    out = subprocess.run([program, "--version"], capture_output=True, text=True, check=True).stdout
-    match = re.fullmatch(r"Numora (\S+)\n?", out)
-    if not match:
-        fail(f"'{program} --version' gave no version: {out!r}")
-    return match.group(1)
+    def control(self, window, control, reach=True):
+        """A control's rectangle in its window's client pixels; with `reach`, one a user can
+        click (a view only needs the control to be there)."""
+        try:
+            return self.layout.usable(window, control) if reach else self.layout.control(window, control)
+        except LayoutError as e:
+            fail(str(e))
 
 
 # ---------------------------------------------------------------------------------------------
-# The X display: windows found by their role (the objectName) or, boxes and dialogs, by title.
+# The X display: the program's windows found by their role (their name), boxes and dialogs by
+# title.
 
 class Screen:
-    def __init__(self, work):
+    def __init__(self, work, program_windows):
         self.work = work
+        self.program_windows = program_windows
         self.pids = []
 
     def start(self):
@@ -404,16 +379,13 @@ class Screen:
         walk(self.root)
         return found
 
-    def find(self, what, app_title, seconds=10.0):
-        """The id of a visible window: a program window by name, a box or dialog by title."""
+    def find(self, title, seconds=10.0):
+        """The id of a visible window with this title that is none of the program's own windows
+        (a message box, the desktop's file dialog), the topmost first."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            for wid, role, title in reversed(self._visible()):  # the topmost first
-                if isinstance(what, (Box, Dialog)):
-                    wanted = what.title.replace("{app}", app_title)
-                    if title == wanted and not (isinstance(what, Box) and role and role in _TITLES):
-                        return wid
-                elif re.search(_TITLES[what], title):
+            for wid, role, shown in reversed(self._visible()):
+                if shown == title and role not in self.program_windows:
                     return wid
             time.sleep(0.1)
         return None
@@ -460,9 +432,9 @@ class Card:
 
 
 class Player:
-    def __init__(self, screen, program, work, home):
-        self.screen, self.program, self.work, self.home = screen, program, work, home
-        self.app_title = "Numora INET " + program_version(program)
+    def __init__(self, screen, places, program, work, home):
+        self.screen, self.places, self.program, self.work, self.home = screen, places, program, work, home
+        self.drive = X11Driver(places.layout)
         self.timeline = []
         self.open = None  # the shot on screen
         self.caption_start = 0.0
@@ -472,31 +444,40 @@ class Player:
 
     # Windows
 
+    def title(self, what):
+        return self.places.layout.box_title if what.title is None else what.title
+
     def window(self, what):
         wid = self.ids.get(what)
         if wid is None:
-            wid = self.screen.find(what, self.app_title)
+            if isinstance(what, (Box, Dialog)):
+                wid = self.screen.find(self.title(what))
+                problem = f"no window '{self.title(what)}'"
+            else:
+                try:
+                    wid = self.drive.window(what)
+                except DriverError as e:
+                    wid, problem = None, str(e)
             if wid is None:
-                name = what.title.replace("{app}", self.app_title) if isinstance(what, (Box, Dialog)) else what
                 subprocess.run(["import", "-window", "root", str(self.work / "failure.png")])
-                fail(f"no window '{name}'; the screen in {self.work / 'failure.png'}, "
+                fail(f"{problem}; the screen in {self.work / 'failure.png'}, "
                      f"the program's output in {self.work / 'numora.log'}")
             self.ids[what] = wid
             time.sleep(0.5)  # the window manager places it before anything is clicked in it
         return wid
 
-    def point(self, window, control):
+    def point(self, window, control, reach=True):
         rect = self.screen.client_rect(self.window(window))
         if control is None:  # the middle of the window
             return rect.x + rect.width // 2, rect.y + rect.height // 2
-        cx, cy = control_rect(window, control).centre
+        cx, cy = self.places.control(window, control, reach).centre
         return rect.x + cx, rect.y + cy
 
     def view(self, view):
         """The top left corner of the picture on the screen for a view."""
         rect = self.screen.client_rect(self.window(view[0]))
         if len(view) > 1:
-            points = [control_rect(view[0], c).centre for c in view[1:]]
+            points = [self.places.control(view[0], c, reach=False).centre for c in view[1:]]
             x = rect.x + sum(p[0] for p in points) // len(points)
             y = rect.y + sum(p[1] for p in points) // len(points)
         else:
@@ -557,7 +538,7 @@ class Player:
         kind, args = action[0], action[1:]
         if kind in ("hover", "press", "context"):
             window, control, seconds = args
-            x, y = self.point(window, control)
+            x, y = self.point(window, control, reach=kind != "hover")
             glide(x, y)
             if kind == "hover":
                 time.sleep(seconds)
@@ -620,7 +601,7 @@ class Player:
     def slide(self, window, slider, start, end, thumb=11):
         """Drags the thumb of a slider of ten positions (0 to 9) from one position to another."""
         rect = self.screen.client_rect(self.window(window))
-        s = control_rect(window, slider)
+        s = self.places.control(window, slider)
         x0 = rect.x + s.x + thumb // 2 + start * (s.width - thumb) // 9
         x1 = rect.x + s.x + thumb // 2 + end * (s.width - thumb) // 9
         y = rect.y + s.y + 10
@@ -638,9 +619,10 @@ class Player:
         log = open(self.work / "numora.log", "a")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         self.process = self.screen.spawn([self.program], stdout=log, stderr=log, env=env, cwd=self.home)
-        splash = self.screen.find(Box(""), self.app_title, 5)
-        if splash is not None:
-            xdotool("key", "--window", splash, "space")
+        try:
+            xdotool("key", "--window", self.drive.window("frmSplash", 5), "space")
+        except DriverError:
+            pass  # gone already
         self.window(MAIN)
         xdotool("mousemove", SCREEN_W // 2 + 60, SCREEN_H // 2 + 60)
         time.sleep(0.5)
@@ -749,8 +731,13 @@ def chapter_list(timeline, runs, pieces):
 
 
 def main():
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else HERE / "assets/video/NumoraHelpMov.avi").resolve()
+    args = sys.argv[1:]
     program = Path(os.environ.get("NUMORA_PROGRAM", HERE / "build/app/numora")).resolve()
+    if args == ["--check"]:
+        Places(program).check(RUNS)
+        print("make-help-video: every window and control of the storyboard is where the program has it")
+        return
+    out = Path(args[0] if args else HERE / "assets/video/NumoraHelpMov.avi").resolve()
     quality = int(os.environ.get("NUMORA_VIDEO_QUALITY", "7"))  # Motion JPEG: 2 best .. 31 smallest
     for tool in ("Xvfb", "openbox", "xdotool", "ffmpeg", "ffprobe", "convert", "display", "dbus-launch"):
         if shutil.which(tool) is None:
@@ -760,8 +747,10 @@ def main():
     if not os.access(program, os.X_OK):
         fail(f"no program at {program} (build it first)")
 
+    places = Places(program)
+    places.check(RUNS)
     work = Path(tempfile.mkdtemp(prefix="numora-video."))
-    screen = Screen(work)
+    screen = Screen(work, set(places.layout.windows))
     recorder = None
     try:
         # A user of the video's own, with a documents folder, on a GTK desktop's session bus, so
@@ -789,7 +778,7 @@ def main():
              "-framerate", str(FPS), "-video_size", f"{SCREEN_W}x{SCREEN_H}", "-i", os.environ["DISPLAY"],
              "-copyts", "-c:v", "libx264rgb", "-qp", "0", "-preset", "ultrafast", "-g", str(FPS), str(take)])
         time.sleep(1)
-        player = Player(screen, program, work, home)
+        player = Player(screen, places, program, work, home)
         player.play(RUNS)
         time.sleep(0.3)
         recorder.send_signal(signal.SIGINT)
