@@ -214,8 +214,9 @@ SECOND_RUN = [
         Step(("End User Licence Agreement", "opens the agreement"), (ABOUT, "btnUela", "cmdOK"), [
             ("press", ABOUT, "btnUela", 0.2), ("await", LICENCE), ("recut", (LICENCE,)), ("wait", 0.6)]),
         Step(("I have read the agreement closes it;", "OK closes the About box"), (LICENCE,), [
-            ("hover", LICENCE, "rtfLicbox", 0.5), ("press", LICENCE, "rtfLicRead", 0.2), ("cut",),
-            ("recut", (ABOUT, "btnUela", "cmdOK")), ("press", ABOUT, "cmdOK", 0.4)]),
+            ("hover", LICENCE, "rtfLicbox", 0.8), ("press", LICENCE, "rtfLicRead", 0.2), ("cut",),
+            ("recut", (ABOUT, "btnUela", "cmdOK")), ("hover", ABOUT, "cmdOK", 1.0),
+            ("press", ABOUT, "cmdOK", 0.1), ("cut",)]),
     ]),
     Chapter("12  A lottery of your own", steps=[
         Step(("Custom sets up a lottery of your own",), (MAIN,), [
@@ -243,7 +244,6 @@ SECOND_RUN = [
 ]
 
 RUNS = [FIRST_RUN, SECOND_RUN]
-CUSTOM_CHAPTER, BOX_80 = "A lottery of your own", "Upper balls in lottery=80"
 
 
 # ---------------------------------------------------------------------------------------------
@@ -466,8 +466,18 @@ class Player:
             time.sleep(0.5)  # the window manager places it before anything is clicked in it
         return wid
 
+    def client_rect(self, what):
+        """The window's client area on the screen; a window found a moment ago that is gone
+        already (a box that was replaced by one of the same title) is looked for again."""
+        from Xlib import error
+        try:
+            return self.screen.client_rect(self.window(what))
+        except error.XError:
+            self.ids.pop(what, None)
+            return self.screen.client_rect(self.window(what))
+
     def point(self, window, control, reach=True):
-        rect = self.screen.client_rect(self.window(window))
+        rect = self.client_rect(window)
         if control is None:  # the middle of the window
             return rect.x + rect.width // 2, rect.y + rect.height // 2
         cx, cy = self.places.control(window, control, reach).centre
@@ -475,7 +485,7 @@ class Player:
 
     def view(self, view):
         """The top left corner of the picture on the screen for a view."""
-        rect = self.screen.client_rect(self.window(view[0]))
+        rect = self.client_rect(view[0])
         if len(view) > 1:
             points = [self.places.control(view[0], c, reach=False).centre for c in view[1:]]
             x = rect.x + sum(p[0] for p in points) // len(points)
@@ -553,7 +563,7 @@ class Player:
             xdotool("type", "--delay", 120, args[0])
         elif kind in ("buttons", "answer"):
             box, seconds = args
-            rect = self.screen.client_rect(self.window(box))
+            rect = self.client_rect(box)
             glide(rect.x + rect.width // 2, rect.y + rect.height - 18)
             time.sleep(seconds)
             if kind == "buttons":
@@ -600,7 +610,7 @@ class Player:
 
     def slide(self, window, slider, start, end, thumb=11):
         """Drags the thumb of a slider of ten positions (0 to 9) from one position to another."""
-        rect = self.screen.client_rect(self.window(window))
+        rect = self.client_rect(window)
         s = self.places.control(window, slider)
         x0 = rect.x + s.x + thumb // 2 + start * (s.width - thumb) // 9
         x1 = rect.x + s.x + thumb // 2 + end * (s.width - thumb) // 9
@@ -758,6 +768,10 @@ def main():
         home = work / "home"
         for sub in ("Documents", ".config", ".cache", ".local/share", ".local/state"):
             (home / sub).mkdir(parents=True)
+        # Text cursors that do not blink: a blink changes the picture, and every changed frame
+        # costs its size in the video.
+        (home / ".config/gtk-3.0").mkdir()
+        (home / ".config/gtk-3.0/settings.ini").write_text("[Settings]\ngtk-cursor-blink=false\n")
         runtime = work / "runtime"
         runtime.mkdir(mode=0o700)
         os.environ.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
