@@ -135,11 +135,14 @@ const char *codeName(ReadError code)
     switch (code) {
     case ReadError::None: return "None";
     case ReadError::FileMissing: return "FileMissing";
+    case ReadError::Folder: return "Folder";
+    case ReadError::NotAllowed: return "NotAllowed";
     case ReadError::FileUnreadable: return "FileUnreadable";
     case ReadError::FileTooLarge: return "FileTooLarge";
     case ReadError::Empty: return "Empty";
     case ReadError::NotRtf: return "NotRtf";
-    case ReadError::Unbalanced: return "Unbalanced";
+    case ReadError::CutShort: return "CutShort";
+    case ReadError::StrayBrace: return "StrayBrace";
     case ReadError::TooDeep: return "TooDeep";
     case ReadError::BadPicture: return "BadPicture";
     case ReadError::TooLong: return "TooLong";
