@@ -15,18 +15,17 @@ constexpr int maxTabStops = 64;
 
 } // namespace
 
-Dispatcher::Dispatcher(std::string_view data, DocumentBuilder &builder, Progress &progress)
-    : m_data(data), m_builder(builder), m_progress(progress)
-{
-}
-
-void Dispatcher::run(std::size_t start)
+Dispatcher::Dispatcher(std::string_view data, std::size_t start, DocumentBuilder &builder, Progress &progress)
+    : m_data(data), m_tokenizer(data, start), m_builder(builder), m_progress(progress)
 {
     m_progress.pos = qsizetype(start);
+}
+
+void Dispatcher::run()
+{
     m_stack.reserve(maxGroupDepth + 1);
-    Tokenizer tokenizer(m_data, start);
     while (!m_progress.done) {
-        const Token t = tokenizer.next();
+        const Token t = m_tokenizer.next();
         if (t.kind == Token::End) {
             m_progress.pos = qsizetype(t.end);
             break;
@@ -62,11 +61,8 @@ void Dispatcher::token(const Token &t)
         m_progress.pos = qsizetype(t.end);
         word(t);
         break;
-    case Token::Binary:
+    case Token::Binary:  // taken with its word
         m_progress.pos = qsizetype(t.end);
-        binary(t);
-        if (m_skip > 0)
-            --m_skip;
         break;
     case Token::Hex:
         m_progress.pos = qsizetype(t.end);
@@ -175,8 +171,15 @@ void Dispatcher::finishGroup()
 void Dispatcher::word(const Token &t)
 {
     flushBytes();
-    if (t.text == "bin")
-        return;  // its data comes next
+    if (t.text == "bin") {
+        // The data is taken even when reading stopped just now, as it belongs to the word.
+        const Token data = m_tokenizer.next();
+        m_progress.pos = qsizetype(data.end);
+        binary(data);
+        if (m_skip > 0)
+            --m_skip;
+        return;
+    }
     if (m_skip > 0) {
         --m_skip;
         return;

@@ -21,11 +21,11 @@ namespace numora::rtf {
 
 class Dispatcher {
 public:
-    Dispatcher(std::string_view data, DocumentBuilder &builder, Progress &progress);
+    // `start` is the offset of the document's opening brace in data.
+    Dispatcher(std::string_view data, std::size_t start, DocumentBuilder &builder, Progress &progress);
 
-    // Reads the document from `start`, which holds its opening brace, up to its end, and
-    // closes the groups left open there.
-    void run(std::size_t start);
+    // Reads the document up to its end, and closes the groups left open there.
+    void run();
     // The width of a default tab stop, in twips.
     int defaultTab() const { return m_defaultTab; }
 
@@ -73,6 +73,7 @@ private:
     int fieldLink();
 
     std::string_view m_data;
+    Tokenizer m_tokenizer;
     DocumentBuilder &m_builder;
     Progress &m_progress;
 

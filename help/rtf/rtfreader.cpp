@@ -39,9 +39,9 @@ ReadResult read(const QByteArray &bytes, QTextDocument &doc, const Limits &limit
     doc.setUndoRedoEnabled(false);
     Progress progress;
     DocumentBuilder builder(doc, limits, progress);
-    Dispatcher dispatcher(data, builder, progress);
+    Dispatcher dispatcher(data, size_t(start), builder, progress);
     builder.begin();
-    dispatcher.run(size_t(start));
+    dispatcher.run();
     builder.finish(dispatcher.defaultTab());
     const ReadResult result = progress.result;
     doc.setUndoRedoEnabled(undo);
