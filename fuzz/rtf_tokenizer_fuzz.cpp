@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         for (std::size_t i = last; i < t.start; ++i)
             check(isLineEnd(data[i]));
         if (t.kind == Token::End) {
-            check(t.end == size);
+            check(t.end == size && (t.start == size || (t.start + 1 == size && data[t.start] == '\\')));
             break;
         }
         check(t.end > t.start);

@@ -11,7 +11,7 @@ namespace numora::rtf {
 
 struct Token {
     enum Kind : std::uint8_t {
-        End,         // no bytes are left
+        End,         // no bytes are left but a lone backslash, if any
         GroupOpen,   // {
         GroupClose,  // }
         Word,        // \name, \name12 or \name-12, with the space that ends it

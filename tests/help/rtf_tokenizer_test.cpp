@@ -88,6 +88,13 @@ TEST(RtfTokenizer, TokensGiveTheirPlaceInTheBytes)
     EXPECT_EQ(end.kind, Token::End);
     EXPECT_EQ(end.start, 7u);
     EXPECT_EQ(tokenizer.next().kind, Token::End);
+
+    Tokenizer cut("a\\");
+    EXPECT_EQ(cut.next().kind, Token::Text);
+    const Token lone = cut.next();
+    EXPECT_EQ(lone.kind, Token::End);
+    EXPECT_EQ(lone.start, 1u) << "the end starts at a lone backslash";
+    EXPECT_EQ(lone.end, 2u);
 }
 
 TEST(RtfTokenizer, DocumentStartAndWhatFollowsItsEnd)
