@@ -1,6 +1,6 @@
 // libFuzzer entry: splits any bytes into tokens and checks that the tokens cover the bytes in
 // order, stay inside them, and hold what their kind says.
-#include "help/rtf/rtftokenizer.h"
+#include "rtf/rtftokenizer.h"
 
 #include <cstddef>
 #include <cstdint>
