@@ -6,16 +6,16 @@
 // client size and every named control's place in the window's client pixels. The program's
 // version and the title of its message boxes come along, so no script types them.
 #include "help/helpwindows.h"
-#include "help/infowindows.h"
+#include "about/infowindows.h"
 #include "help/videowindow.h"
 #include "engine/custom.h"
 #include "language/language.h"
 #include "numora/version.h"
 #include "screens/screens.h"
-#include "screens/services/forms.h"
-#include "screens/services/messages.h"
-#include "screens/services/names.h"
-#include "screens/services/programfolder.h"
+#include "services/forms.h"
+#include "services/messages.h"
+#include "services/names.h"
+#include "services/programfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
