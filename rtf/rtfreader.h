@@ -7,15 +7,19 @@ class QTextDocument;
 
 namespace numora::rtf {
 
+// What happened to a document; the position of the fault goes with it in ReadResult.
 enum class ReadError {
     None,
     FileMissing,
-    FileUnreadable,
+    Folder,          // the path names a folder
+    NotAllowed,      // the file may not be read by this user
+    FileUnreadable,  // opening or reading it failed otherwise
     FileTooLarge,
     Empty,
     NotRtf,
     // The faults below are read past: the document shows everything around them.
-    Unbalanced,
+    CutShort,    // the file ends before all its groups are closed (the position is its size)
+    StrayBrace,  // a closing brace has no opening brace
     TooDeep,
     BadPicture,
     TooLong,  // more paragraphs or formats than a document needs: the rest is left out
@@ -23,9 +27,9 @@ enum class ReadError {
 
 struct ReadResult {
     bool ok = true;           // false: nothing could be read and the document is left empty
-    bool damaged = false;     // read, but part of the file was damaged; error tells what
+    bool damaged = false;     // read, but part of the file was damaged; code tells what
     ReadError code = ReadError::None;
-    QString error;            // the reason, in words for the user
+    QString error;            // the reason in detail, in English
     qsizetype position = -1;  // byte offset of the (first) fault, -1 when there is none
 };
 
@@ -57,6 +61,12 @@ ReadResult readFile(const QString &path, QTextDocument &doc);
 // The document's text: one line per paragraph; in a table, cells separated by tabs and rows
 // by new lines. Other characters stay as the document holds them (pictures as U+FFFC).
 QString documentText(const QTextDocument &doc);
+
+// What the user is told of a file at `path` that could not be read whole, in the language of
+// `row` (0 English, 1 French, 2 German, 3 Italian, 4 Spanish; any other English).
+//   faultMessage("/opt/numora/NumoraUela.rtf", result, 0)
+//   // "The file "/opt/numora/NumoraUela.rtf" was not found."
+QString faultMessage(const QString &path, const ReadResult &result, int row);
 
 // Puts `reason` as a note above a document that could be read only in part.
 void addDamageNote(QTextDocument &doc, const QString &reason);

@@ -8,10 +8,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Each target's seed inputs, and the folder that keeps the inputs that once broke it.
 declare -A seeds=(
   [rtf]="tests/rtf/rtf-fixtures tests/rtf/rtf-regressions"
+  [rtf_tokenizer]="tests/rtf/rtf-fixtures tests/rtf/rtf-regressions fuzz/regressions/rtf_tokenizer"
   [settings_text]="fuzz/corpus/settings fuzz/regressions/settings"
 )
-declare -A regressions=([rtf]=tests/rtf/rtf-regressions [settings_text]=fuzz/regressions/settings)
-declare -A options=([rtf]="-dict=$root/fuzz/rtf.dict")
+declare -A regressions=([rtf]=tests/rtf/rtf-regressions [rtf_tokenizer]=fuzz/regressions/rtf_tokenizer
+  [settings_text]=fuzz/regressions/settings)
+declare -A options=([rtf]="-dict=$root/fuzz/rtf.dict" [rtf_tokenizer]="-dict=$root/fuzz/rtf.dict")
 status=0
 for target in "$@"; do
   corpus=$(mktemp -d)

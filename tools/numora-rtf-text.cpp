@@ -18,10 +18,12 @@ int main(int argc, char *argv[])
                      "new lines. Exits 1 with the reason when the file cannot be read.\n");
         return args.size() == 2 ? 0 : 2;
     }
+    // The reasons are the English ones the program shows for its own documents.
+    const QString path = args.at(1);
     QTextDocument doc;
-    const numora::rtf::ReadResult result = numora::rtf::readFile(args.at(1), doc);
+    const numora::rtf::ReadResult result = numora::rtf::readFile(path, doc);
     if (!result.ok) {
-        std::fprintf(stderr, "numora-rtf-text: %s\n", qUtf8Printable(result.error));
+        std::fprintf(stderr, "numora-rtf-text: %s\n", qUtf8Printable(numora::rtf::faultMessage(path, result, 0)));
         return 1;
     }
     QString text = numora::rtf::documentText(doc);
@@ -33,6 +35,7 @@ int main(int argc, char *argv[])
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         std::fputc('\n', stdout);
     if (result.damaged)
-        std::fprintf(stderr, "numora-rtf-text: warning: %s\n", qUtf8Printable(result.error));
+        std::fprintf(stderr, "numora-rtf-text: warning: %s\n",
+                     qUtf8Printable(numora::rtf::faultMessage(path, result, 0)));
     return 0;
 }

@@ -98,3 +98,22 @@ TEST(DocumentNotes, DamagedNoteSaysTheReadablePartFollows)
     EXPECT_TRUE(damagedDocumentNote(path, result, 3).endsWith("Der lesbare Teil wird unten angezeigt."));
     EXPECT_TRUE(damagedDocumentNote(path, result, 0).endsWith("The part that could be read is shown below."));
 }
+
+// The note tells what the reader found when it read the file, even when the file has changed
+// since: a document cut short stays cut short after a folder took its place.
+TEST(DocumentNotes, SayWhatTheReaderFoundNotWhatTheFileIsNow)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("guide.rtf");
+    const rtf::ReadResult cut = readAs(folder, "guide.rtf", "{\\rtf1 {\\b Hello}");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("guide.rtf"));
+    EXPECT_EQ(documentFault(path, cut, 1),
+              QString("The file \"%1\" is damaged: it ends before all its groups are closed, so it may be cut short.")
+                  .arg(QDir::toNativeSeparators(path)));
+
+    const rtf::ReadResult isFolder = readAs(folder, "guide.rtf", nullptr);
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    EXPECT_EQ(documentFault(path, isFolder, 1),
+              QString("\"%1\" is a folder, not a document.").arg(QDir::toNativeSeparators(path)));
+}

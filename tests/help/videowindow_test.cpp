@@ -181,6 +181,7 @@ TEST_F(VideoWindowTest, RealPlayerPlaysTheHelpVideoIntoPicVideo)
     ASSERT_TRUE(framed) << "no frame reached picVideo; media status " << int(player->mediaStatus());
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_GT(player->duration(), 10000);
+    EXPECT_LE(player->duration(), 150000); // the video's chapters fit in two and a half minutes
     EXPECT_TRUE(boxes.shown().isEmpty());
     // The frame reached the picture itself, which paints it with the window.
     EXPECT_TRUE(picture->hasFrame());

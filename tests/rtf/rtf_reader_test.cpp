@@ -163,7 +163,7 @@ std::vector<Case> cases()
          [](const QTextDocument &d) { EXPECT_FALSE(formatAt(d, "3").isAnchor()); }},
         {"nested_field", R"({\rtf1{\field{\*\fldinst IF {\field{\*\fldinst X}{\fldrslt y}} = 1}{\fldrslt shown}}})", "shown"},
         {"bin_in_skipped_group", R"({\rtf1 a{\*\objdata \bin5 }}{\\}b})", "ab"},
-        {"bin_longer_than_file", R"({\rtf1 a{\*\foo\bin999999999999 })", "a", {}, ReadError::Unbalanced},
+        {"bin_longer_than_file", R"({\rtf1 a{\*\foo\bin999999999999 })", "a", {}, ReadError::CutShort},
 
         // Formats
         {"character_formats",
@@ -332,9 +332,9 @@ std::vector<Case> cases()
 
         // Damaged documents read as far as they go
         {"missing_closing_braces", R"({\rtf1{\b bold)", "bold",
-         [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "bold").fontWeight(), QFont::Bold); }, ReadError::Unbalanced},
-        {"extra_closing_brace_at_end", "{\\rtf1 a}}\r\n", "a", {}, ReadError::Unbalanced},
-        {"extra_closing_brace_inside", R"({\rtf1 a\b} b})", "a b", {}, ReadError::Unbalanced},
+         [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "bold").fontWeight(), QFont::Bold); }, ReadError::CutShort},
+        {"extra_closing_brace_at_end", "{\\rtf1 a}}\r\n", "a", {}, ReadError::StrayBrace},
+        {"extra_closing_brace_inside", R"({\rtf1 a\b} b})", "a b", {}, ReadError::StrayBrace},
         {"nesting_too_deep", deep, "ab", {}, ReadError::TooDeep},
         {"nesting_too_deep_never_closed", "{\\rtf1 a" + QByteArray(100000, '{'), "a", {}, ReadError::TooDeep},
         // Damaged tables show every word.
@@ -352,7 +352,7 @@ std::vector<Case> cases()
              EXPECT_EQ(columnWidths(*t), (QList<qreal>{500 / 15.0, -1, -1}));
          }},
         {"table_open_at_end", R"({\rtf1\trowd\cellx500\cellx900 a\cell b)", "a\tb",
-         [](const QTextDocument &d) { expectTable(d, {{"a", "b"}}); }, ReadError::Unbalanced},
+         [](const QTextDocument &d) { expectTable(d, {{"a", "b"}}); }, ReadError::CutShort},
         {"table_open_at_end_of_group", R"({\rtf1{\trowd\cellx500\intbl a\cell b}})", "a\tb",
          [](const QTextDocument &d) { expectTable(d, {{"a", "b"}}); }},
         {"huge_and_negative_cellx", R"({\rtf1\trowd\trleft-99999999999\cellx-500\cellx-900\cellx99999999999 a\cell b\cell c\cell\row})",
@@ -485,7 +485,7 @@ TEST(RtfFile, MissingFolderAndForeignFilesAreReportedByName)
 
     r = readFile(dir.path(), doc);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.code, ReadError::FileUnreadable);
+    EXPECT_EQ(r.code, ReadError::Folder);
 
     QFile text(dir.filePath("notes.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
@@ -513,6 +513,8 @@ TEST(RtfFile, MissingFolderAndForeignFilesAreReportedByName)
     r = readFile(cut.fileName(), doc);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.damaged);
+    EXPECT_EQ(r.code, ReadError::CutShort);
+    EXPECT_EQ(r.position, cut.size());
     EXPECT_TRUE(r.error.contains("cut.rtf")) << qPrintable(r.error);
     EXPECT_EQ(plainText(doc), "half a docu");
 }
