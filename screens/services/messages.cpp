@@ -100,8 +100,8 @@ QString boxTitle(const QString &title)
     return title.isEmpty() ? kAppTitle : title;
 }
 
-MsgAnswer BoxMessages::show(const QString &text, MsgButtons buttons, const QString &title,
-                            MsgIcon icon, QWidget *owner)
+MsgAnswer BoxMessages::showBox(const QString &text, MsgButtons buttons, const QString &title,
+                               MsgIcon icon, QWidget *owner)
 {
     // Made on the heap: should its owner go while the box is open, the owner takes the box
     // with it rather than leave the box to be deleted twice.
@@ -125,8 +125,8 @@ MsgAnswer BoxMessages::show(const QString &text, MsgButtons buttons, const QStri
     return cancelled ? MsgAnswer::Cancel : MsgAnswer::Ok;
 }
 
-MsgAnswer ScriptedMessages::show(const QString &text, MsgButtons buttons, const QString &title,
-                                 MsgIcon icon, QWidget *owner)
+MsgAnswer ScriptedMessages::showBox(const QString &text, MsgButtons buttons, const QString &title,
+                                    MsgIcon icon, QWidget *owner)
 {
     m_shown.append({text, boxTitle(title), buttons, icon, owner ? owner->objectName() : QString()});
     if (m_answers.empty())

@@ -28,7 +28,7 @@ namespace {
 class SnapshotMessages : public ScriptedMessages
 {
 public:
-    MsgAnswer show(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+    MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
                    QWidget *owner) override
     {
         if (auto *settings = forms().isLoaded(names::LottSet) ? forms().form(names::LottSet) : nullptr) {
@@ -37,7 +37,7 @@ public:
                 texts << settings->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
             boxTexts << texts.join(QLatin1Char('|'));
         }
-        return ScriptedMessages::show(text, buttons, title, icon, owner);
+        return ScriptedMessages::showBox(text, buttons, title, icon, owner);
     }
     QStringList boxTexts;
 };

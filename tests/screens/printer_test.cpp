@@ -265,6 +265,39 @@ TEST_F(PdfPage, SavedPageIsThePageThePrinterGets)
     EXPECT_EQ(geometry, pageGeometry(printed));
 }
 
+// A printer that refuses to start a second page, as one does that runs out of paper or is
+// cancelled mid-job.
+class NoSecondPagePrinter : public QPrinter
+{
+public:
+    using QPrinter::QPrinter;
+    bool newPage() override { return false; }
+};
+
+TEST(PrintLines, APageThePrinterRefusesIsReportedNotPrinted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct { const char *name; int lines; bool printed; } cases[] = {
+        {"one page", 3, true},
+        {"two pages", 200, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NoSecondPagePrinter device(QPrinter::HighResolution);
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(dir.filePath(QString::fromLatin1(c.name) + ".pdf"));
+        QStringList lines;
+        for (int i = 1; i <= c.lines; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        const PrintResult result = printLines(device, lines);
+        EXPECT_EQ(result.ok, c.printed);
+        EXPECT_EQ(result.error, c.printed ? QString()
+                                          : QString("The printer reported an error. The page may "
+                                                    "not have been printed."));
+    }
+}
+
 TEST_F(PdfPage, PaperFollowsTheLocalesMeasurement)
 {
     // Paper sizes in points: Letter 8.5 x 11 inches, A4 210 x 297 mm.

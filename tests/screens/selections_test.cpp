@@ -650,12 +650,12 @@ TEST_F(SavePdfTest, TheNotPrintedBoxLeavesTheDisplayWindowUsableUntilTheEnd)
     class SavingFirst : public ScriptedMessages
     {
     public:
-        MsgAnswer show(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+        MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
                        QWidget *owner) override
         {
             if (icon == MsgIcon::Critical && onBox)
                 onBox();
-            return ScriptedMessages::show(text, buttons, title, icon, owner);
+            return ScriptedMessages::showBox(text, buttons, title, icon, owner);
         }
         std::function<void()> onBox;
     } saving;
