@@ -111,10 +111,9 @@ constexpr const char *kReadablePart[5] = {
     "A continuación se muestra la parte que se ha podido leer.",
 };
 
-int row(std::uint8_t language)
+int row(Language language)
 {
-    const int r = languageRow(language);
-    return r < 0 ? 0 : r;
+    return languageRowOrEnglish(language);
 }
 
 Fault faultOf(const QString &path, const rtf::ReadResult &result)
@@ -141,7 +140,7 @@ Fault faultOf(const QString &path, const rtf::ReadResult &result)
 
 } // namespace
 
-QString documentFault(const QString &path, const rtf::ReadResult &result, std::uint8_t language)
+QString documentFault(const QString &path, const rtf::ReadResult &result, Language language)
 {
     const Fault fault = faultOf(path, result);
     const QString text = QString::fromUtf8(kFaults[row(language)][fault]);
@@ -154,7 +153,7 @@ QString documentFault(const QString &path, const rtf::ReadResult &result, std::u
 }
 
 QString damagedDocumentNote(const QString &path, const rtf::ReadResult &result,
-                            std::uint8_t language)
+                            Language language)
 {
     return documentFault(path, result, language) + QLatin1Char(' ')
            + QString::fromUtf8(kReadablePart[row(language)]);

@@ -147,7 +147,7 @@ void HelpWindow::imgFilm_Click()
     forms().show(names::Video);
 }
 
-bool HelpWindow::loadGuide(const QString &path, std::uint8_t language)
+bool HelpWindow::loadGuide(const QString &path, Language language)
 {
     // Read into a document of its own, so that a failed read leaves nothing half replaced.
     auto *doc = new QTextDocument(m_RtfBoxHlp);
@@ -156,7 +156,7 @@ bool HelpWindow::loadGuide(const QString &path, std::uint8_t language)
     if (!result.ok) {
         // The language stays as it was, and the note speaks it.
         doc->clear();
-        const int row = std::max(0, languageRow(LangCode()));
+        const int row = languageRowOrEnglish(LangCode());
         doc->setPlainText(QString::fromUtf8(kGuideNotShown[row])
                               .arg(documentFault(path, result, LangCode())));
         showDocument(doc);
@@ -174,7 +174,7 @@ void HelpWindow::showDocument(QTextDocument *doc)
     m_RtfBoxHlp->moveCursor(QTextCursor::Start);
 }
 
-void HelpWindow::setBars(std::uint8_t language)
+void HelpWindow::setBars(Language language)
 {
     for (int i = 0; i < kFlagCount; ++i)
         m_shapes[i]->setBorderColor(kFlags[i].language == language ? kInForce : kNotInForce);

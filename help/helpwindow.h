@@ -1,12 +1,12 @@
 #pragma once
 
+#include "language/language.h"
 #include "screens/services/forms.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 
 class QTextDocument;
 class QTextEdit;
@@ -58,9 +58,9 @@ private:
     // Shows the guide at `path` in RtfBoxHlp; a guide that cannot be read leaves a note saying
     // which file and why in its place, and false is returned. The note above a damaged guide is
     // in `language`, the one the guide brings in.
-    bool loadGuide(const QString &path, std::uint8_t language);
+    bool loadGuide(const QString &path, Language language);
     void showDocument(QTextDocument *doc);
-    void setBars(std::uint8_t language);
+    void setBars(Language language);
 
     QTextEdit *m_RtfBoxHlp = nullptr;
     std::array<ClickLabel *, kFlagCount> m_flags{};

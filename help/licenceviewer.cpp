@@ -62,7 +62,7 @@ void LicenceViewer::showDocument(QTextDocument *doc)
 bool LicenceViewer::loadFile(const QString &path)
 {
     // The viewer is English only, like the agreement, whatever the interface language.
-    const std::uint8_t language = English;
+    const Language language = English;
     auto *doc = new QTextDocument(m_rtfLicbox);
     doc->setDefaultFont(m_rtfLicbox->font());
     const rtf::ReadResult result = rtf::readFile(path, *doc);

@@ -303,8 +303,7 @@ void EntryScreen::load()
         }
         s.ballsInLott = s.cst.ballsIn;
         s.ballsDrawn = s.cst.ballsDrawn;
-        if (s.cst.ballsDrawn < s.cst.setSize)
-            s.cst.setSize = s.cst.ballsDrawn;
+        engine::cstFitSetSize();
         engine::lucky(m_kind).quickPick = 0;
         lblCsSet_lang_update();
         writeCustomCaption();
@@ -381,7 +380,7 @@ void EntryScreen::refreshDisplay()
     captionUpdate();
     engine::LuckyState &s = engine::lucky(m_kind);
     if (s.count != engine::completionTarget(m_kind)) {
-        s.entState = 0;
+        s.entState = engine::EntryState::Entering;
         return;
     }
     m_next->setEnabled(true);
@@ -409,11 +408,11 @@ void EntryScreen::nextClick()
     m_next->setEnabled(false);
     engine::LuckyState &s = engine::lucky(m_kind);
     const bool complete = s.count == engine::completionTarget(m_kind);
-    s.entState = complete ? 1 : 0;
+    s.entState = complete ? engine::EntryState::Complete : engine::EntryState::Entering;
     captionUpdate();
     if (!complete)
         return;
-    s.entState = 2;
+    s.entState = engine::EntryState::HandedOver;
     handOver();
 }
 
@@ -421,7 +420,7 @@ void EntryScreen::quickPickClick()
 {
     engine::LuckyState &s = engine::lucky(m_kind);
     s.skewFac = 0;
-    s.entState = 2;
+    s.entState = engine::EntryState::HandedOver;
     s.quickPick = 1;
     handOver();
 }

@@ -108,7 +108,7 @@ void MainWindow::set_lang_captions()
     setCaptions(langCodeWithDefault());
 }
 
-void MainWindow::setCaptions(std::uint8_t language)
+void MainWindow::setCaptions(Language language)
 {
     const int row = languageRow(language);
     if (row < 0)
@@ -127,14 +127,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::cmd649_Click()
 {
-    if (engine::lucky(engine::LottKind::Lott649).entState == 2)
+    if (engine::lucky(engine::LottKind::Lott649).entState == engine::EntryState::HandedOver)
         return;
     forms().show(names::Entry649);
 }
 
 void MainWindow::cmdS7_Click()
 {
-    if (engine::lucky(engine::LottKind::LottS7).entState == 2)
+    if (engine::lucky(engine::LottKind::LottS7).entState == engine::EntryState::HandedOver)
         return;
     forms().show(names::EntryS7);
 }
@@ -142,19 +142,19 @@ void MainWindow::cmdS7_Click()
 void MainWindow::btnCst_Click()
 {
     engine::CustomSettings &cst = engine::state().cst;
-    if (cst.session == 2) {
+    if (cst.session == engine::CustomSession::Displayed) {
         engine::CstDefaults();
         for (const QString &name : {names::LottSet, names::EntryCst, names::DisplayCst,
                                     names::SelectPrnCst})
             forms().unload(name);
     }
-    cst.session = 1;
+    cst.session = engine::CustomSession::Chosen;
     if (forms().isVisible(names::EntryCst) || forms().isVisible(names::LottSet)
         || forms().isVisible(names::SelectPrnCst)) {
         messages().show(QStringLiteral("Already Custom"));
         return;
     }
-    if (engine::lucky(engine::LottKind::LottCst).entState == 2)
+    if (engine::lucky(engine::LottKind::LottCst).entState == engine::EntryState::HandedOver)
         return;
     QWidget *settings = forms().form(names::LottSet);
     if (!settings)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "language/language.h"
 #include "screens/services/forms.h"
-
-#include <cstdint>
 
 class QPushButton;
 
@@ -21,7 +20,7 @@ public:
     // The captions of btnCst, CmdHlp and cmdAbout in the interface language (0 becomes English).
     void set_lang_captions();
     // Row `language` (1 to 5) of the caption table; any other value changes nothing.
-    void setCaptions(std::uint8_t language);
+    void setCaptions(Language language);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

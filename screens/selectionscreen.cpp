@@ -335,7 +335,7 @@ QStringList SelectionScreen::pageLines() const
 
 void SelectionScreen::reportNotPrinted(const QString &reason)
 {
-    const auto &box = kNotPrinted[std::max(0, languageRow(LangCode()))];
+    const auto &box = kNotPrinted[languageRowOrEnglish(LangCode())];
     // The box blocks this screen alone and the program's other windows wait for it, but the
     // display window stays usable: its lines can still be saved or copied before the end.
     const QString displayName = DisplayWindow::nameOf(m_kind);

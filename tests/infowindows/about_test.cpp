@@ -161,7 +161,7 @@ TEST_F(AboutTest, ViewerNotesAreEnglishWhateverTheLanguage)
                     "closing brace at byte 27 has no opening brace. The part that could be read is "
                     "shown below."},
     };
-    for (const std::uint8_t language : {NotChosen, English, French, German, Italian, Spanish}) {
+    for (const Language language : {NotChosen, English, French, German, Italian, Spanish}) {
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " in language " << int(language));
             QFile::remove(QDir(folder.path()).filePath("NumoraUela.rtf"));
