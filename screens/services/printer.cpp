@@ -3,6 +3,7 @@
 #include "language/language.h"
 #include "screens/services/fonts.h"
 #include "screens/services/messages.h"
+#include "screens/services/modules.h"
 #include "screens/services/printerdevice.h"
 #include "screens/services/service.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -36,14 +36,9 @@ const PrintDevice *g_device = nullptr;
 // links the device in (the tests) has it registered before main() and never loads the module.
 const PrintDevice *printDevice()
 {
-    static QLibrary module;
-    if (!g_device && !module.isLoaded()) {
-        module.setFileName(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("numora-print")));
-        if (!module.load())
-            qWarning("numora: the print module could not be loaded: %s",
-                     qPrintable(module.errorString()));
-    }
+    if (!g_device)
+        loadModule(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numora-print")),
+                   "print");
     return g_device;
 }
 

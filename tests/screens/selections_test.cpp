@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
