@@ -3,7 +3,6 @@
 #include "assets/pictures.h"
 #include "help/documentnotes.h"
 #include "help/documentview.h"
-#include "help/rtf/rtfreader.h"
 #include "language/language.h"
 #include "screens/services/controls.h"
 #include "screens/services/names.h"
@@ -12,11 +11,6 @@
 #include "screens/services/programfolder.h"
 
 #include <QPainter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
-
-#include <algorithm>
 
 namespace numora {
 
@@ -149,29 +143,14 @@ void HelpWindow::imgFilm_Click()
 
 bool HelpWindow::loadGuide(const QString &path, Language language)
 {
-    // Read into a document of its own, so that a failed read leaves nothing half replaced.
-    auto *doc = new QTextDocument(m_RtfBoxHlp);
-    doc->setDefaultFont(m_RtfBoxHlp->font());
-    const rtf::ReadResult result = rtf::readFile(path, *doc);
+    const rtf::ReadResult result = m_RtfBoxHlp->showFile(path, language);
     if (!result.ok) {
         // The language stays as it was, and the note speaks it.
-        doc->clear();
-        const int row = languageRowOrEnglish(LangCode());
-        doc->setPlainText(QString::fromUtf8(kGuideNotShown[row])
-                              .arg(documentFault(path, result, LangCode())));
-        showDocument(doc);
+        m_RtfBoxHlp->showText(QString::fromUtf8(kGuideNotShown[languageRowOrEnglish(LangCode())])
+                                  .arg(documentFault(path, result, LangCode())));
         return false;
     }
-    if (result.damaged)
-        rtf::addDamageNote(*doc, damagedDocumentNote(path, result, language));
-    showDocument(doc);
     return true;
-}
-
-void HelpWindow::showDocument(QTextDocument *doc)
-{
-    replaceDocument(m_RtfBoxHlp, doc);
-    m_RtfBoxHlp->moveCursor(QTextCursor::Start);
 }
 
 void HelpWindow::setBars(Language language)

@@ -8,12 +8,11 @@
 
 #include <array>
 
-class QTextDocument;
-class QTextEdit;
 
 namespace numora {
 
 class ClickLabel;
+class DocumentView;
 
 // A rectangle drawn by its border alone; under a flag it is a one-pixel bar.
 class RectShape : public QWidget
@@ -59,10 +58,9 @@ private:
     // which file and why in its place, and false is returned. The note above a damaged guide is
     // in `language`, the one the guide brings in.
     bool loadGuide(const QString &path, Language language);
-    void showDocument(QTextDocument *doc);
     void setBars(Language language);
 
-    QTextEdit *m_RtfBoxHlp = nullptr;
+    DocumentView *m_RtfBoxHlp = nullptr;
     std::array<ClickLabel *, kFlagCount> m_flags{};
     std::array<RectShape *, kFlagCount> m_shapes{};
     ClickLabel *m_imgFilm = nullptr;

@@ -3,17 +3,11 @@
 #include "assets/pictures.h"
 #include "help/documentnotes.h"
 #include "help/documentview.h"
-#include "help/rtf/rtfreader.h"
 #include "language/language.h"
 #include "screens/services/fonts.h"
 #include "screens/services/geometry.h"
 
 #include <QPushButton>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 
 namespace numora {
 
@@ -21,11 +15,14 @@ namespace {
 
 // Follows the reason in the note above the stored agreement, shown when the file cannot be read.
 constexpr const char *kStoredCopyShown = "The copy of the agreement kept in the program is shown below.";
+// Heads the reasons shown in place of the agreement when not even the stored copy can be read.
+constexpr const char *kNotShown = "The agreement could not be shown.";
 
 } // namespace
 
-LicenceViewer::LicenceViewer(QWidget *parent)
+LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
     : Form(parent, fixedDialogFlags())
+    , m_storedAgreement(storedAgreement)
 {
     setWindowTitle(QStringLiteral("Numora End User License Agreement"));
     setWindowIcon(icon(QStringLiteral("icon-numora")));
@@ -42,43 +39,32 @@ LicenceViewer::LicenceViewer(QWidget *parent)
     placeTwips(m_rtfLicRead, 1680, 3720, 2535, 375);
     connect(m_rtfLicRead, &QPushButton::clicked, this, &LicenceViewer::rtfLicRead_Click);
 
-    showDocument(storedAgreement());
+    showStoredAgreement({});
 }
 
-QTextDocument *LicenceViewer::storedAgreement()
+void LicenceViewer::showStoredAgreement(const QString &note)
 {
-    auto *doc = new QTextDocument(m_rtfLicbox);
-    doc->setDefaultFont(m_rtfLicbox->font());
-    rtf::readFile(kStoredAgreement, *doc);
-    return doc;
-}
-
-void LicenceViewer::showDocument(QTextDocument *doc)
-{
-    replaceDocument(m_rtfLicbox, doc);
-    m_rtfLicbox->moveCursor(QTextCursor::Start);
+    // The viewer is English only, like the agreement, whatever the interface language.
+    const rtf::ReadResult stored = m_rtfLicbox->showFile(m_storedAgreement, English);
+    if (!stored.ok) {
+        QStringList reasons{QString::fromUtf8(kNotShown)};
+        if (!note.isEmpty())
+            reasons << note;
+        reasons << documentFault(m_storedAgreement, stored, English);
+        m_rtfLicbox->showText(reasons.join(QStringLiteral("\n\n")));
+        return;
+    }
+    if (!note.isEmpty())
+        m_rtfLicbox->addNote(note + QLatin1Char(' ') + QString::fromUtf8(kStoredCopyShown));
 }
 
 bool LicenceViewer::loadFile(const QString &path)
 {
-    // The viewer is English only, like the agreement, whatever the interface language.
-    const Language language = English;
-    auto *doc = new QTextDocument(m_rtfLicbox);
-    doc->setDefaultFont(m_rtfLicbox->font());
-    const rtf::ReadResult result = rtf::readFile(path, *doc);
+    const rtf::ReadResult result = m_rtfLicbox->showFile(path, English);
     if (!result.ok) {
-        delete doc;
-        doc = storedAgreement();
-        rtf::addDamageNote(*doc, documentFault(path, result, language) + QLatin1Char(' ')
-                                     + QString::fromUtf8(kStoredCopyShown));
-        showDocument(doc);
+        showStoredAgreement(documentFault(path, result, English));
         return false;
     }
-    if (result.damaged) {
-        // What could be read stays; a note above it says that part is missing.
-        rtf::addDamageNote(*doc, damagedDocumentNote(path, result, language));
-    }
-    showDocument(doc);
     return true;
 }
 
