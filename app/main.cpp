@@ -1,10 +1,10 @@
 #include "app/commandline.h"
 #include "help/helpwindows.h"
-#include "help/infowindows.h"
-#include "screens/services/names.h"
+#include "about/infowindows.h"
+#include "services/names.h"
 #include "screens/screens.h"
-#include "screens/services/forms.h"
-#include "screens/services/memory.h"
+#include "services/forms.h"
+#include "services/memory.h"
 
 #include <QApplication>
 

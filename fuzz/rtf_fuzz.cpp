@@ -1,5 +1,5 @@
 // libFuzzer entry: reads any bytes as a document.
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 
 #include <QTextDocument>
 

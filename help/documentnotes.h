@@ -1,7 +1,7 @@
 #pragma once
 
-#include "help/rtf/rtfreader.h"
 #include "language/language.h"
+#include "rtf/rtfreader.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 #include "language/language.h"
 
 #include <QTextCursor>

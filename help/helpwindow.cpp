@@ -4,11 +4,11 @@
 #include "help/documentnotes.h"
 #include "help/documentview.h"
 #include "language/language.h"
-#include "screens/services/controls.h"
-#include "screens/services/names.h"
-#include "screens/services/fonts.h"
-#include "screens/services/geometry.h"
-#include "screens/services/programfolder.h"
+#include "services/controls.h"
+#include "services/names.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+#include "services/programfolder.h"
 
 #include <QPainter>
 

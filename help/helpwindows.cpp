@@ -2,11 +2,11 @@
 
 #include "help/helpwindow.h"
 #include "help/videowindow.h"
-#include "screens/services/names.h"
-#include "screens/services/forms.h"
-#include "screens/services/messages.h"
-#include "screens/services/modules.h"
-#include "screens/services/programfolder.h"
+#include "services/forms.h"
+#include "services/messages.h"
+#include "services/modules.h"
+#include "services/names.h"
+#include "services/programfolder.h"
 
 namespace numora {
 

@@ -1,10 +1,10 @@
 #include "help/videowindow.h"
 
 #include "help/videoplayer.h"
-#include "screens/services/geometry.h"
-#include "screens/services/memory.h"
-#include "screens/services/messages.h"
-#include "screens/services/programfolder.h"
+#include "services/geometry.h"
+#include "services/memory.h"
+#include "services/messages.h"
+#include "services/programfolder.h"
 
 #include <QCloseEvent>
 #include <QPainter>

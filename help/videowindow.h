@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/services/forms.h"
+#include "services/forms.h"
 
 #include <memory>
 

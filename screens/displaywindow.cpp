@@ -2,14 +2,14 @@
 
 #include "assets/pictures.h"
 #include "language/language.h"
-#include "screens/services/names.h"
+#include "services/names.h"
 #include "screens/numbertext.h"
-#include "screens/services/fonts.h"
-#include "screens/services/geometry.h"
-#include "screens/services/messages.h"
-#include "screens/services/printer.h"
-#include "screens/services/savedialogs.h"
-#include "screens/services/textcanvas.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+#include "services/messages.h"
+#include "services/printer.h"
+#include "services/savedialogs.h"
+#include "services/textcanvas.h"
 
 #include <QAction>
 #include <QClipboard>

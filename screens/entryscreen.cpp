@@ -3,14 +3,14 @@
 #include "assets/pictures.h"
 #include "engine/custom.h"
 #include "language/language.h"
-#include "screens/services/controls.h"
-#include "screens/services/names.h"
+#include "services/controls.h"
+#include "services/names.h"
 #include "screens/numbertext.h"
 #include "screens/oddswindow.h"
 #include "screens/selectionscreen.h"
-#include "screens/services/fonts.h"
-#include "screens/services/geometry.h"
-#include "screens/services/messages.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+#include "services/messages.h"
 
 #include <QPushButton>
 #include <QSlider>

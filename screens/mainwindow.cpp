@@ -6,12 +6,12 @@
 #include "engine/custom.h"
 #include "engine/lottery.h"
 #include "language/language.h"
-#include "screens/services/controls.h"
-#include "screens/services/names.h"
-#include "screens/services/fonts.h"
-#include "screens/services/geometry.h"
-#include "screens/services/messages.h"
-#include "screens/services/program.h"
+#include "services/controls.h"
+#include "services/names.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+#include "services/messages.h"
+#include "services/program.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

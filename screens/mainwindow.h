@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/language.h"
-#include "screens/services/forms.h"
+#include "services/forms.h"
 
 class QPushButton;
 

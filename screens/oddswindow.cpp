@@ -1,10 +1,10 @@
 #include "screens/oddswindow.h"
 
 #include "language/language.h"
-#include "screens/services/names.h"
-#include "screens/services/fonts.h"
-#include "screens/services/geometry.h"
-#include "screens/services/textcanvas.h"
+#include "services/names.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+#include "services/textcanvas.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/odds.h"
-#include "screens/services/forms.h"
+#include "services/forms.h"
 
 class QPushButton;
 

@@ -4,10 +4,10 @@
 #include "screens/displaywindow.h"
 #include "screens/entryscreen.h"
 #include "screens/mainwindow.h"
-#include "screens/services/names.h"
+#include "services/names.h"
 #include "screens/oddswindow.h"
 #include "screens/selectionscreen.h"
-#include "screens/services/forms.h"
+#include "services/forms.h"
 #include "screens/settingswindow.h"
 
 namespace numora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lottery.h"
-#include "screens/services/forms.h"
+#include "services/forms.h"
 
 #include <QStringList>
 

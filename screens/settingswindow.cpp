@@ -3,12 +3,12 @@
 #include "assets/pictures.h"
 #include "engine/lottery.h"
 #include "language/language.h"
-#include "screens/services/controls.h"
-#include "screens/services/names.h"
+#include "services/controls.h"
+#include "services/names.h"
 #include "screens/numbertext.h"
-#include "screens/services/fonts.h"
-#include "screens/services/geometry.h"
-#include "screens/services/messages.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+#include "services/messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

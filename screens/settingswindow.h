@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/custom.h"
-#include "screens/services/forms.h"
+#include "services/forms.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,10 +7,10 @@ build=$1; seconds=$2; shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Each target's seed inputs, and the folder that keeps the inputs that once broke it.
 declare -A seeds=(
-  [rtf]="tests/help/rtf-fixtures tests/help/rtf-regressions"
+  [rtf]="tests/rtf/rtf-fixtures tests/rtf/rtf-regressions"
   [settings_text]="fuzz/corpus/settings fuzz/regressions/settings"
 )
-declare -A regressions=([rtf]=tests/help/rtf-regressions [settings_text]=fuzz/regressions/settings)
+declare -A regressions=([rtf]=tests/rtf/rtf-regressions [settings_text]=fuzz/regressions/settings)
 declare -A options=([rtf]="-dict=$root/fuzz/rtf.dict")
 status=0
 for target in "$@"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes help/rtf/codepage_tables.cpp, the RTF reader's single-byte code pages (bytes 0x80 to
-0xFF), from Python's own codecs: tools/make-codepage-tables.py > help/rtf/codepage_tables.cpp
+"""Writes rtf/codepage_tables.cpp, the RTF reader's single-byte code pages (bytes 0x80 to
+0xFF), from Python's own codecs: tools/make-codepage-tables.py > rtf/codepage_tables.cpp
 
 Python's cp437 is the IBM/Windows page 437; a byte a page leaves undefined becomes U+FFFD.
 """

@@ -1,5 +1,5 @@
 // numora-rtf-text FILE: prints the plain text of an RTF document as Numora reads it.
-#include "help/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>

@@ -3,9 +3,9 @@
 #include "engine/lottery.h"
 #include "screens/displaywindow.h"
 #include "screens/selectionscreen.h"
-#include "screens/services/controls.h"
-#include "screens/services/geometry.h"
-#include "screens/services/textcanvas.h"
+#include "services/controls.h"
+#include "services/geometry.h"
+#include "services/textcanvas.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

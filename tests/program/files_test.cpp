@@ -2,7 +2,7 @@
 
 #include "language/language.h"
 #include "screens/mainwindow.h"
-#include "screens/services/printer.h"
+#include "services/printer.h"
 
 #include <QCoreApplication>
 #include <QDir>

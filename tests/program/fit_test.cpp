@@ -5,7 +5,7 @@
 #include "screens/displaywindow.h"
 #include "screens/oddswindow.h"
 #include "screens/selectionscreen.h"
-#include "screens/services/textcanvas.h"
+#include "services/textcanvas.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

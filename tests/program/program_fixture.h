@@ -3,10 +3,10 @@
 #include "windows_fixture.h"
 
 #include "help/helpwindows.h"
-#include "help/infowindows.h"
+#include "about/infowindows.h"
 #include "help/videowindow.h"
-#include "screens/services/names.h"
-#include "screens/services/programfolder.h"
+#include "services/names.h"
+#include "services/programfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "language/language.h"
 #include "screens/displaywindow.h"
 #include "screens/entryscreen.h"
-#include "screens/services/names.h"
+#include "services/names.h"
 #include "engine/odds.h"
 #include "screens/oddswindow.h"
 #include "screens/selectionscreen.h"
 #include "screens/settingswindow.h"
-#include "screens/services/textcanvas.h"
+#include "services/textcanvas.h"
 
 #include <QLineEdit>
 #include <QPushButton>

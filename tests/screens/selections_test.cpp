@@ -6,11 +6,11 @@
 #include "scripted_source.h"
 #include "language/language.h"
 #include "screens/displaywindow.h"
-#include "screens/services/names.h"
+#include "services/names.h"
 #include "screens/selectionscreen.h"
-#include "screens/services/geometry.h"
-#include "screens/services/savedialogs.h"
-#include "screens/services/textcanvas.h"
+#include "services/geometry.h"
+#include "services/savedialogs.h"
+#include "services/textcanvas.h"
 
 #include <QAction>
 #include <QApplication>

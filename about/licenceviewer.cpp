@@ -1,0 +1,76 @@
+#include "about/licenceviewer.h"
+
+#include "assets/pictures.h"
+#include "help/documentnotes.h"
+#include "help/documentview.h"
+#include "language/language.h"
+#include "services/fonts.h"
+#include "services/geometry.h"
+
+#include <QPushButton>
+
+namespace numora {
+
+namespace {
+
+// Follows the reason in the note above the stored agreement, shown when the file cannot be read.
+constexpr const char *kStoredCopyShown = "The copy of the agreement kept in the program is shown below.";
+// Heads the reasons shown in place of the agreement when not even the stored copy can be read.
+constexpr const char *kNotShown = "The agreement could not be shown.";
+
+} // namespace
+
+LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
+    : Form(parent, fixedDialogFlags())
+    , m_storedAgreement(storedAgreement)
+{
+    setWindowTitle(QStringLiteral("Numora End User License Agreement"));
+    setWindowIcon(icon(QStringLiteral("icon-numora")));
+    setClientSizeTwips(this, 5895, 4230);
+    setFont(controlFont());
+
+    m_rtfLicbox = new DocumentView(this);
+    m_rtfLicbox->setObjectName(QStringLiteral("rtfLicbox"));
+    m_rtfLicbox->setAccessibleName(QStringLiteral("End User Licence Agreement"));
+    placeTwips(m_rtfLicbox, 0, 120, 5895, 3495);
+
+    m_rtfLicRead = new QPushButton(QStringLiteral("I have read the agreement"), this);
+    m_rtfLicRead->setObjectName(QStringLiteral("rtfLicRead"));
+    placeTwips(m_rtfLicRead, 1680, 3720, 2535, 375);
+    connect(m_rtfLicRead, &QPushButton::clicked, this, &LicenceViewer::rtfLicRead_Click);
+
+    showStoredAgreement({});
+}
+
+void LicenceViewer::showStoredAgreement(const QString &note)
+{
+    // The viewer is English only, like the agreement, whatever the interface language.
+    const rtf::ReadResult stored = m_rtfLicbox->showFile(m_storedAgreement, English);
+    if (!stored.ok) {
+        QStringList reasons{QString::fromUtf8(kNotShown)};
+        if (!note.isEmpty())
+            reasons << note;
+        reasons << documentFault(m_storedAgreement, stored, English);
+        m_rtfLicbox->showText(reasons.join(QStringLiteral("\n\n")));
+        return;
+    }
+    if (!note.isEmpty())
+        m_rtfLicbox->addNote(note + QLatin1Char(' ') + QString::fromUtf8(kStoredCopyShown));
+}
+
+bool LicenceViewer::loadFile(const QString &path)
+{
+    const rtf::ReadResult result = m_rtfLicbox->showFile(path, English);
+    if (!result.ok) {
+        showStoredAgreement(documentFault(path, result, English));
+        return false;
+    }
+    return true;
+}
+
+void LicenceViewer::rtfLicRead_Click()
+{
+    hide();
+}
+
+} // namespace numora
