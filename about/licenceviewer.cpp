@@ -29,15 +29,15 @@ LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
     setClientSizeTwips(this, 5895, 4230);
     setFont(controlFont());
 
-    m_rtfLicbox = new DocumentView(this);
-    m_rtfLicbox->setObjectName(QStringLiteral("rtfLicbox"));
-    m_rtfLicbox->setAccessibleName(QStringLiteral("End User Licence Agreement"));
-    placeTwips(m_rtfLicbox, 0, 120, 5895, 3495);
+    m_agreementView = new DocumentView(this);
+    m_agreementView->setObjectName(QStringLiteral("rtfLicbox"));
+    m_agreementView->setAccessibleName(QStringLiteral("End User Licence Agreement"));
+    placeTwips(m_agreementView, 0, 120, 5895, 3495);
 
-    m_rtfLicRead = new QPushButton(QStringLiteral("I have read the agreement"), this);
-    m_rtfLicRead->setObjectName(QStringLiteral("rtfLicRead"));
-    placeTwips(m_rtfLicRead, 1680, 3720, 2535, 375);
-    connect(m_rtfLicRead, &QPushButton::clicked, this, &LicenceViewer::rtfLicRead_Click);
+    m_readButton = new QPushButton(QStringLiteral("I have read the agreement"), this);
+    m_readButton->setObjectName(QStringLiteral("rtfLicRead"));
+    placeTwips(m_readButton, 1680, 3720, 2535, 375);
+    connect(m_readButton, &QPushButton::clicked, this, &LicenceViewer::readClick);
 
     showStoredAgreement({});
 }
@@ -45,22 +45,22 @@ LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
 void LicenceViewer::showStoredAgreement(const QString &note)
 {
     // The viewer is English only, like the agreement, whatever the interface language.
-    const rtf::ReadResult stored = m_rtfLicbox->showFile(m_storedAgreement, English);
+    const rtf::ReadResult stored = m_agreementView->showFile(m_storedAgreement, English);
     if (!stored.ok) {
         QStringList reasons{QString::fromUtf8(kNotShown)};
         if (!note.isEmpty())
             reasons << note;
         reasons << documentFault(m_storedAgreement, stored, English);
-        m_rtfLicbox->showText(reasons.join(QStringLiteral("\n\n")));
+        m_agreementView->showText(reasons.join(QStringLiteral("\n\n")));
         return;
     }
     if (!note.isEmpty())
-        m_rtfLicbox->addNote(note + QLatin1Char(' ') + QString::fromUtf8(kStoredCopyShown));
+        m_agreementView->addNote(note + QLatin1Char(' ') + QString::fromUtf8(kStoredCopyShown));
 }
 
 bool LicenceViewer::loadFile(const QString &path)
 {
-    const rtf::ReadResult result = m_rtfLicbox->showFile(path, English);
+    const rtf::ReadResult result = m_agreementView->showFile(path, English);
     if (!result.ok) {
         showStoredAgreement(documentFault(path, result, English));
         return false;
@@ -68,7 +68,7 @@ bool LicenceViewer::loadFile(const QString &path)
     return true;
 }
 
-void LicenceViewer::rtfLicRead_Click()
+void LicenceViewer::readClick()
 {
     hide();
 }

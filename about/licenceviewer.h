@@ -26,14 +26,14 @@ public:
     bool loadFile(const QString &path);
 
 private:
-    void rtfLicRead_Click();
+    void readClick();
     // The stored agreement, with `note` above it where one is given. Should the stored copy
     // itself not be read, the box says so and why, with the note, in place of the agreement.
     void showStoredAgreement(const QString &note);
 
     QString m_storedAgreement;
-    DocumentView *m_rtfLicbox;
-    QPushButton *m_rtfLicRead;
+    DocumentView *m_agreementView;
+    QPushButton *m_readButton;
 };
 
 } // namespace numora

@@ -89,10 +89,10 @@ HelpWindow::HelpWindow(QWidget *parent)
 
 void HelpWindow::createGuideBox()
 {
-    m_RtfBoxHlp = new DocumentView(this);
-    m_RtfBoxHlp->setObjectName(QStringLiteral("RtfBoxHlp"));
-    m_RtfBoxHlp->setAccessibleName(QStringLiteral("User guide"));
-    placeTwips(m_RtfBoxHlp, 120, 120, 6495, 4455);
+    m_guideView = new DocumentView(this);
+    m_guideView->setObjectName(QStringLiteral("RtfBoxHlp"));
+    m_guideView->setAccessibleName(QStringLiteral("User guide"));
+    placeTwips(m_guideView, 120, 120, 6495, 4455);
 }
 
 void HelpWindow::createFlags()
@@ -117,13 +117,13 @@ void HelpWindow::createFlags()
 
 void HelpWindow::createFilm()
 {
-    m_imgFilm = new ClickLabel(this);
-    m_imgFilm->setObjectName(QStringLiteral("imgFilm"));
-    m_imgFilm->setPixmap(picture(QStringLiteral("film")));
-    m_imgFilm->setAccessibleName(QStringLiteral("Help video"));
-    m_imgFilm->setCursor(Qt::PointingHandCursor);
-    placeTwips(m_imgFilm, 6000, kFlagTop, kFlagSize, kFlagSize);
-    connect(m_imgFilm, &ClickLabel::clicked, this, &HelpWindow::imgFilm_Click);
+    m_film = new ClickLabel(this);
+    m_film->setObjectName(QStringLiteral("imgFilm"));
+    m_film->setPixmap(picture(QStringLiteral("film")));
+    m_film->setAccessibleName(QStringLiteral("Help video"));
+    m_film->setCursor(Qt::PointingHandCursor);
+    placeTwips(m_film, 6000, kFlagTop, kFlagSize, kFlagSize);
+    connect(m_film, &ClickLabel::clicked, this, &HelpWindow::filmClick);
 }
 
 void HelpWindow::flagClick(int flag)
@@ -136,17 +136,17 @@ void HelpWindow::flagClick(int flag)
     setBars(f.language);
 }
 
-void HelpWindow::imgFilm_Click()
+void HelpWindow::filmClick()
 {
     forms().show(names::Video);
 }
 
 bool HelpWindow::loadGuide(const QString &path, Language language)
 {
-    const rtf::ReadResult result = m_RtfBoxHlp->showFile(path, language);
+    const rtf::ReadResult result = m_guideView->showFile(path, language);
     if (!result.ok) {
         // The language stays as it was, and the note speaks it.
-        m_RtfBoxHlp->showText(QString::fromUtf8(kGuideNotShown[languageRowOrEnglish(LangCode())])
+        m_guideView->showText(QString::fromUtf8(kGuideNotShown[languageRowOrEnglish(LangCode())])
                                   .arg(documentFault(path, result, LangCode())));
         return false;
     }

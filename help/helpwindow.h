@@ -53,17 +53,17 @@ private:
     void createFilm();
 
     void flagClick(int flag);
-    void imgFilm_Click();
+    void filmClick();
     // Shows the guide at `path` in RtfBoxHlp; a guide that cannot be read leaves a note saying
     // which file and why in its place, and false is returned. The note above a damaged guide is
     // in `language`, the one the guide brings in.
     bool loadGuide(const QString &path, Language language);
     void setBars(Language language);
 
-    DocumentView *m_RtfBoxHlp = nullptr;
+    DocumentView *m_guideView = nullptr;
     std::array<ClickLabel *, kFlagCount> m_flags{};
     std::array<RectShape *, kFlagCount> m_shapes{};
-    ClickLabel *m_imgFilm = nullptr;
+    ClickLabel *m_film = nullptr;
 };
 
 } // namespace numora

@@ -292,7 +292,7 @@ void EntryScreen::load()
         s.ballsInLott = static_cast<std::int16_t>(engine::ballsOf(m_kind));
         s.ballsDrawn = static_cast<std::int16_t>(engine::drawnOf(m_kind));
         engine::lucky(m_kind).quickPick = 0;
-        slider_setup();
+        setUpSlider();
         break;
     case LottKind::LottCst:
         // Referring to the settings window would load it, and its load resets the settings.
@@ -305,10 +305,10 @@ void EntryScreen::load()
         s.ballsDrawn = s.cst.ballsDrawn;
         engine::cstFitSetSize();
         engine::lucky(m_kind).quickPick = 0;
-        lblCsSet_lang_update();
+        setCustomSetCaption();
         writeCustomCaption();
-        hide_extra_buttons();
-        slider_setup();
+        hideButtonsBeyondBalls();
+        setUpSlider();
         break;
     }
     if (variant(m_kind).centred)
@@ -323,7 +323,7 @@ void EntryScreen::writeCustomCaption()
                    + QStringLiteral("  Balls in lottery ") + lb(c.ballsIn));
 }
 
-void EntryScreen::hide_extra_buttons()
+void EntryScreen::hideButtonsBeyondBalls()
 {
     const int ballsIn = engine::state().cst.ballsIn;
     // The smallest custom lottery holds 9 balls: the buttons up to 9 always stay.
@@ -336,7 +336,7 @@ void EntryScreen::hide_extra_buttons()
     }
 }
 
-void EntryScreen::lblCsSet_lang_update()
+void EntryScreen::setCustomSetCaption()
 {
     const int row = languageRow(langCodeWithDefault());
     if (row < 0)
@@ -348,7 +348,7 @@ void EntryScreen::lblCsSet_lang_update()
     widenToFit(m_title, v.firstButton.left, v.display.place.left - kCaptionGap);
 }
 
-void EntryScreen::slider_setup()
+void EntryScreen::setUpSlider()
 {
     m_settingUp = true;
     m_slider->setEnabled(true);

@@ -546,7 +546,7 @@ TEST_F(EntryTest, SettingsNextReportsAndCorrectsInOrder)
     // Nothing happens while the custom entry screen shows.
     snapshots.clear();
     setTexts("6", "6", "100");
-    forms().form<SettingsWindow>(names::LottSet)->cmdNext_Click();
+    forms().form<SettingsWindow>(names::LottSet)->nextClick();
     EXPECT_TRUE(snapshots.shown().isEmpty());
     EXPECT_EQ(engine::state().cst.ballsIn, 80);
 }
