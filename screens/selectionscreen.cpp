@@ -241,9 +241,9 @@ void SelectionScreen::closeClick()
             "C:\\Program Files\\Corvane Numora 1.4\\Uninstal.exe",
         };
         for (const char *path : paths) {
-            const QString preVr_pth = QString::fromLatin1(path);
-            if (QFileInfo::exists(preVr_pth)) {
-                QProcess::startDetached(preVr_pth, {});
+            const QString uninstaller = QString::fromLatin1(path);
+            if (QFileInfo::exists(uninstaller)) {
+                QProcess::startDetached(uninstaller, {});
                 messages().show(QStringLiteral(
                     "You should restart windows before running Numora after deinstall."));
                 program().end();
