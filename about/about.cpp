@@ -44,19 +44,19 @@ About::About(QWidget *parent)
 
 void About::createPictures()
 {
-    m_picIcon = new QLabel(this);
-    m_picIcon->setObjectName(QStringLiteral("picIcon"));
-    m_picIcon->setPixmap(icon(QStringLiteral("icon-numora")).pixmap(32, 32));
-    m_picIcon->setAccessibleName(QStringLiteral("Numora icon"));
-    placeTwips(m_picIcon, 240, 240, 480, 480);
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("picIcon"));
+    m_icon->setPixmap(icon(QStringLiteral("icon-numora")).pixmap(32, 32));
+    m_icon->setAccessibleName(QStringLiteral("Numora icon"));
+    placeTwips(m_icon, 240, 240, 480, 480);
 
     // The title picture, shrunk to the room between the version and the description.
-    m_Picture1 = new QLabel(this);
-    m_Picture1->setObjectName(QStringLiteral("Picture1"));
-    m_Picture1->setPixmap(picture(QStringLiteral("title")));
-    m_Picture1->setScaledContents(true);
-    m_Picture1->setAccessibleName(QStringLiteral("Numora"));
-    placeTwips(m_Picture1, 1230, 1320, 3555, 2340);
+    m_titlePicture = new QLabel(this);
+    m_titlePicture->setObjectName(QStringLiteral("Picture1"));
+    m_titlePicture->setPixmap(picture(QStringLiteral("title")));
+    m_titlePicture->setScaledContents(true);
+    m_titlePicture->setAccessibleName(QStringLiteral("Numora"));
+    placeTwips(m_titlePicture, 1230, 1320, 3555, 2340);
 }
 
 void About::createLabels()
@@ -71,36 +71,36 @@ void About::createLabels()
         placeTwips(l, left, top, width, height);
         return l;
     };
-    m_lblTitle = label(new QLabel, "lblTitle",
-                       QStringLiteral("<b style=\"font-size:12pt\">%1</b><br>%2")
-                           .arg(kProductName, kRightsNotice.toHtmlEscaped()),
-                       960, 180, 4815, 540);
-    m_lblTitle->setTextFormat(Qt::RichText);
-    m_lblVersion = label(new PictureLabel, "lblVersion",
-                         QStringLiteral("V  ") + QLatin1String(kVersion) + QStringLiteral(" Internet Edition.\n") + kDistributorCredit + '.',
-                         960, 780, 4815, 480);
-    m_lblDescription = label(
+    m_title = label(new QLabel, "lblTitle",
+                    QStringLiteral("<b style=\"font-size:12pt\">%1</b><br>%2")
+                        .arg(kProductName, kRightsNotice.toHtmlEscaped()),
+                    960, 180, 4815, 540);
+    m_title->setTextFormat(Qt::RichText);
+    m_version = label(new PictureLabel, "lblVersion",
+                      QStringLiteral("V  ") + QLatin1String(kVersion) + QStringLiteral(" Internet Edition.\n") + kDistributorCredit + '.',
+                      960, 780, 4815, 480);
+    m_description = label(
         new ClickLabel, "lblDescription",
         QStringLiteral("Numora is yours to use for your own amusement under the terms of its End "
                        "User Licence Agreement. Click here to read it."),
         240, 3720, 5535, 480);
-    m_lblDescription->setCursor(Qt::PointingHandCursor);
-    m_lblDisclaimer = label(
+    m_description->setCursor(Qt::PointingHandCursor);
+    m_disclaimer = label(
         new PictureLabel, "lblDisclaimer",
         QStringLiteral("For amusement only, the author does not endorse lotteries. Winnings are "
                        "not gauranteed and an advantage is not implied. Selections may not be "
                        "published or redistrbuted by the purchaser."),
         240, 5160, 4080, 840);
 
-    m_Line1 = new QWidget(this);
-    m_Line1->setObjectName(QStringLiteral("Line1"));
-    m_Line1->setAutoFillBackground(true);
-    QPalette white = m_Line1->palette();
+    m_separator = new QWidget(this);
+    m_separator->setObjectName(QStringLiteral("Line1"));
+    m_separator->setAutoFillBackground(true);
+    QPalette white = m_separator->palette();
     white.setColor(QPalette::Window, Qt::white);
-    m_Line1->setPalette(white);
-    m_Line1->setGeometry(px(120), px(5040), px(5880 - 120), 1);
+    m_separator->setPalette(white);
+    m_separator->setGeometry(px(120), px(5040), px(5880 - 120), 1);
 
-    connect(m_lblDescription, &ClickLabel::clicked, this, &About::lblDescription_Click);
+    connect(m_description, &ClickLabel::clicked, this, &About::descriptionClick);
 }
 
 void About::createButtons()
@@ -114,21 +114,21 @@ void About::createButtons()
         placeTwips(b, left, top, width, height);
         return b;
     };
-    m_btnUela = button("btnUela", QStringLiteral("End User Licence Agreement"), 240, 4320, 2535, 495);
-    m_cmdCorvaneSoftware = button("cmdCorvaneSoftware", kMakerAddress, 3240, 4320, 2535, 495);
-    m_cmdCorvaneSoftware->setToolTip(kMakerAddress);
-    m_cmdOK = button("cmdOK", QStringLiteral("OK"), 4440, 5160, 1260, 375);
-    m_cmdSysInfo = button("cmdSysInfo", QStringLiteral("&System Info..."), 4440, 5640, 1245, 345);
-    m_cmdOK->setDefault(true);
+    m_agreementButton = button("btnUela", QStringLiteral("End User Licence Agreement"), 240, 4320, 2535, 495);
+    m_webSiteButton = button("cmdCorvaneSoftware", kMakerAddress, 3240, 4320, 2535, 495);
+    m_webSiteButton->setToolTip(kMakerAddress);
+    m_okButton = button("cmdOK", QStringLiteral("OK"), 4440, 5160, 1260, 375);
+    m_systemInfoButton = button("cmdSysInfo", QStringLiteral("&System Info..."), 4440, 5640, 1245, 345);
+    m_okButton->setDefault(true);
 
-    setTabOrder(m_cmdOK, m_cmdSysInfo);
-    setTabOrder(m_cmdSysInfo, m_btnUela);
-    setTabOrder(m_btnUela, m_cmdCorvaneSoftware);
+    setTabOrder(m_okButton, m_systemInfoButton);
+    setTabOrder(m_systemInfoButton, m_agreementButton);
+    setTabOrder(m_agreementButton, m_webSiteButton);
 
-    connect(m_cmdOK, &QPushButton::clicked, this, &About::cmdOK_Click);
-    connect(m_cmdSysInfo, &QPushButton::clicked, this, &About::cmdSysInfo_Click);
-    connect(m_btnUela, &QPushButton::clicked, this, &About::btnUela_Click);
-    connect(m_cmdCorvaneSoftware, &QPushButton::clicked, this, &About::cmdCorvaneSoftware_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &About::okClick);
+    connect(m_systemInfoButton, &QPushButton::clicked, this, &About::systemInfoClick);
+    connect(m_agreementButton, &QPushButton::clicked, this, &About::agreementButtonClick);
+    connect(m_webSiteButton, &QPushButton::clicked, this, &About::webSiteClick);
 }
 
 void About::load()
@@ -141,7 +141,7 @@ void About::load()
     } else {
         centreWindow(this);
     }
-    m_cmdOK->setFocus();
+    m_okButton->setFocus();
 }
 
 void About::keyPressEvent(QKeyEvent *event)
@@ -151,29 +151,29 @@ void About::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        m_cmdOK->click();
+        m_okButton->click();
         return;
     default:
         Form::keyPressEvent(event);
     }
 }
 
-void About::cmdOK_Click()
+void About::okClick()
 {
     forms().unload(this);
 }
 
-void About::cmdSysInfo_Click()
+void About::systemInfoClick()
 {
     StartSysInfo();
 }
 
-void About::btnUela_Click()
+void About::agreementButtonClick()
 {
     showAgreement();
 }
 
-void About::lblDescription_Click()
+void About::descriptionClick()
 {
     showAgreement();
 }
@@ -185,26 +185,26 @@ void About::showAgreement()
         viewer->loadFile(programFile(kAgreementFile));
 }
 
-void About::cmdCorvaneSoftware_Click()
+void About::webSiteClick()
 {
     shell().openAddress(QUrl(kMakerAddress));
 }
 
 void StartSysInfo()
 {
-    QString SysInfoPath;
-    if (!GetKeyValue(kHKeyLocalMachine, kSysInfoKey, QStringLiteral("PATH"), SysInfoPath)) {
+    QString sysInfoPath;
+    if (!GetKeyValue(kHKeyLocalMachine, kSysInfoKey, QStringLiteral("PATH"), sysInfoPath)) {
         if (!GetKeyValue(kHKeyLocalMachine, kSysInfoLocationKey, QStringLiteral("MSINFO"),
-                         SysInfoPath)
-            || !shell().fileExists(SysInfoPath + QStringLiteral("\\MSINFO32.EXE"))) {
+                         sysInfoPath)
+            || !shell().fileExists(sysInfoPath + QStringLiteral("\\MSINFO32.EXE"))) {
             // Where no registry names it, the desktop's own system information program.
             if (!startDesktopSysInfo())
                 messages().show(kSysInfoUnavailable);
             return;
         }
-        SysInfoPath += QStringLiteral("\\MSINFO32.EXE");
+        sysInfoPath += QStringLiteral("\\MSINFO32.EXE");
     }
-    if (!shell().startProgram(SysInfoPath, {}))
+    if (!shell().startProgram(sysInfoPath, {}))
         messages().show(kSysInfoUnavailable);
 }
 

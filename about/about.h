@@ -26,24 +26,24 @@ private:
     void createLabels();
     void createButtons();
 
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-    void btnUela_Click();
-    void lblDescription_Click();
-    void cmdCorvaneSoftware_Click();
+    void okClick();
+    void systemInfoClick();
+    void agreementButtonClick();
+    void descriptionClick();
+    void webSiteClick();
     void showAgreement();
 
-    QLabel *m_Picture1;
-    QLabel *m_picIcon;
-    QLabel *m_lblTitle;
-    QLabel *m_lblVersion;
-    ClickLabel *m_lblDescription;
-    QLabel *m_lblDisclaimer;
-    QWidget *m_Line1;
-    QPushButton *m_btnUela;
-    QPushButton *m_cmdCorvaneSoftware;
-    QPushButton *m_cmdOK;
-    QPushButton *m_cmdSysInfo;
+    QLabel *m_titlePicture;
+    QLabel *m_icon;
+    QLabel *m_title;
+    QLabel *m_version;
+    ClickLabel *m_description;
+    QLabel *m_disclaimer;
+    QWidget *m_separator;
+    QPushButton *m_agreementButton;
+    QPushButton *m_webSiteButton;
+    QPushButton *m_okButton;
+    QPushButton *m_systemInfoButton;
 };
 
 // Starts the operating system's System Information program (the one the registry names, else

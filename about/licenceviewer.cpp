@@ -3,17 +3,11 @@
 #include "assets/pictures.h"
 #include "help/documentnotes.h"
 #include "help/documentview.h"
-#include "rtf/rtfreader.h"
 #include "language/language.h"
 #include "services/fonts.h"
 #include "services/geometry.h"
 
 #include <QPushButton>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 
 namespace numora {
 
@@ -21,68 +15,60 @@ namespace {
 
 // Follows the reason in the note above the stored agreement, shown when the file cannot be read.
 constexpr const char *kStoredCopyShown = "The copy of the agreement kept in the program is shown below.";
+// Heads the reasons shown in place of the agreement when not even the stored copy can be read.
+constexpr const char *kNotShown = "The agreement could not be shown.";
 
 } // namespace
 
-LicenceViewer::LicenceViewer(QWidget *parent)
+LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
     : Form(parent, fixedDialogFlags())
+    , m_storedAgreement(storedAgreement)
 {
     setWindowTitle(QStringLiteral("Numora End User License Agreement"));
     setWindowIcon(icon(QStringLiteral("icon-numora")));
     setClientSizeTwips(this, 5895, 4230);
     setFont(controlFont());
 
-    m_rtfLicbox = new DocumentView(this);
-    m_rtfLicbox->setObjectName(QStringLiteral("rtfLicbox"));
-    m_rtfLicbox->setAccessibleName(QStringLiteral("End User Licence Agreement"));
-    placeTwips(m_rtfLicbox, 0, 120, 5895, 3495);
+    m_agreementView = new DocumentView(this);
+    m_agreementView->setObjectName(QStringLiteral("rtfLicbox"));
+    m_agreementView->setAccessibleName(QStringLiteral("End User Licence Agreement"));
+    placeTwips(m_agreementView, 0, 120, 5895, 3495);
 
-    m_rtfLicRead = new QPushButton(QStringLiteral("I have read the agreement"), this);
-    m_rtfLicRead->setObjectName(QStringLiteral("rtfLicRead"));
-    placeTwips(m_rtfLicRead, 1680, 3720, 2535, 375);
-    connect(m_rtfLicRead, &QPushButton::clicked, this, &LicenceViewer::rtfLicRead_Click);
+    m_readButton = new QPushButton(QStringLiteral("I have read the agreement"), this);
+    m_readButton->setObjectName(QStringLiteral("rtfLicRead"));
+    placeTwips(m_readButton, 1680, 3720, 2535, 375);
+    connect(m_readButton, &QPushButton::clicked, this, &LicenceViewer::readClick);
 
-    showDocument(storedAgreement());
+    showStoredAgreement({});
 }
 
-QTextDocument *LicenceViewer::storedAgreement()
+void LicenceViewer::showStoredAgreement(const QString &note)
 {
-    auto *doc = new QTextDocument(m_rtfLicbox);
-    doc->setDefaultFont(m_rtfLicbox->font());
-    rtf::readFile(kStoredAgreement, *doc);
-    return doc;
-}
-
-void LicenceViewer::showDocument(QTextDocument *doc)
-{
-    replaceDocument(m_rtfLicbox, doc);
-    m_rtfLicbox->moveCursor(QTextCursor::Start);
+    // The viewer is English only, like the agreement, whatever the interface language.
+    const rtf::ReadResult stored = m_agreementView->showFile(m_storedAgreement, English);
+    if (!stored.ok) {
+        QStringList reasons{QString::fromUtf8(kNotShown)};
+        if (!note.isEmpty())
+            reasons << note;
+        reasons << documentFault(m_storedAgreement, stored, English);
+        m_agreementView->showText(reasons.join(QStringLiteral("\n\n")));
+        return;
+    }
+    if (!note.isEmpty())
+        m_agreementView->addNote(note + QLatin1Char(' ') + QString::fromUtf8(kStoredCopyShown));
 }
 
 bool LicenceViewer::loadFile(const QString &path)
 {
-    // The viewer is English only, like the agreement, whatever the interface language.
-    const std::uint8_t language = English;
-    auto *doc = new QTextDocument(m_rtfLicbox);
-    doc->setDefaultFont(m_rtfLicbox->font());
-    const rtf::ReadResult result = rtf::readFile(path, *doc);
+    const rtf::ReadResult result = m_agreementView->showFile(path, English);
     if (!result.ok) {
-        delete doc;
-        doc = storedAgreement();
-        rtf::addDamageNote(*doc, documentFault(path, result, language) + QLatin1Char(' ')
-                                     + QString::fromUtf8(kStoredCopyShown));
-        showDocument(doc);
+        showStoredAgreement(documentFault(path, result, English));
         return false;
     }
-    if (result.damaged) {
-        // What could be read stays; a note above it says that part is missing.
-        rtf::addDamageNote(*doc, damagedDocumentNote(path, result, language));
-    }
-    showDocument(doc);
     return true;
 }
 
-void LicenceViewer::rtfLicRead_Click()
+void LicenceViewer::readClick()
 {
     hide();
 }

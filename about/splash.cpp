@@ -33,14 +33,14 @@ Splash::Splash(int intervalMs, QWidget *parent)
     setFixedSize(client->width() + 2, client->height() + 2);
     m_client = client;
 
-    m_lblCompany = createLabel("lblCompany", kDistributorCredit, 2400);
-    m_lblCopyright = createLabel("lblCopyright", kRightsNotice, 2640);
-    m_lblCopyright2 = createLabel("lblCopyright2", QStringLiteral("   "), 2880);
+    m_company = createLabel("lblCompany", kDistributorCredit, 2400);
+    m_copyright = createLabel("lblCopyright", kRightsNotice, 2640);
+    m_copyrightLine2 = createLabel("lblCopyright2", QStringLiteral("   "), 2880);
 
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(intervalMs);
-    connect(m_Timer1, &QTimer::timeout, this, &Splash::Timer1_Timer);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(intervalMs);
+    connect(m_timer, &QTimer::timeout, this, &Splash::handOverToMainWindow);
 }
 
 QLabel *Splash::createLabel(const char *name, const QString &text, int top)
@@ -54,10 +54,10 @@ QLabel *Splash::createLabel(const char *name, const QString &text, int top)
 
 void Splash::load()
 {
-    for (QLabel *label : {m_lblCompany, m_lblCopyright, m_lblCopyright2})
+    for (QLabel *label : {m_company, m_copyright, m_copyrightLine2})
         setLabelBackground(label, Qt::white);
     centreWindow(this);
-    m_Timer1->start();
+    m_timer->start();
 }
 
 void Splash::paintEvent(QPaintEvent *)
@@ -67,7 +67,7 @@ void Splash::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Splash::Timer1_Timer()
+void Splash::handOverToMainWindow()
 {
     if (m_handedOver)
         return;
@@ -75,7 +75,7 @@ void Splash::Timer1_Timer()
     hide();
     setEnabled(false);
     forms().show(names::MainWindow);
-    m_Timer1->stop();
+    m_timer->stop();
 }
 
 void Splash::keyPressEvent(QKeyEvent *event)
@@ -100,7 +100,7 @@ void Splash::handOverByKey()
     if (m_handedOver)
         return;
     m_handedOver = true;
-    m_Timer1->stop();
+    m_timer->stop();
     forms().show(names::MainWindow);
     forms().unload(this);
 }

@@ -25,15 +25,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Timer1_Timer();
+    void handOverToMainWindow();
     void handOverByKey();
     QLabel *createLabel(const char *name, const QString &text, int top);
 
     QWidget *m_client;
-    QTimer *m_Timer1;
-    QLabel *m_lblCompany;
-    QLabel *m_lblCopyright;
-    QLabel *m_lblCopyright2;
+    QTimer *m_timer;
+    QLabel *m_company;
+    QLabel *m_copyright;
+    QLabel *m_copyrightLine2;
     bool m_handedOver = false;
 };
 

@@ -48,7 +48,7 @@ void CstDefaults()
 {
     LuckyState &s = lucky(LottKind::LottCst);
     s.text.clear();
-    s.entState = 0;
+    s.entState = EntryState::Entering;
     s.count = 0;
     state().cst.selGenerated = 0;
     for (int i = 1; i <= kMaxSlots; ++i)
@@ -92,6 +92,14 @@ int cstTextChanged(CstRow row, std::string_view text)
         value = v > r.high ? r.high : r.low;
     held(row) = static_cast<std::int16_t>(value);
     return value;
+}
+
+int cstFitSetSize()
+{
+    CustomSettings &c = state().cst;
+    if (c.ballsDrawn < c.setSize)
+        c.setSize = c.ballsDrawn;
+    return c.setSize;
 }
 
 CstNextOutcome cstNext(const std::array<std::string, 3> &texts)

@@ -36,6 +36,10 @@ int cstArrow(CstRow row, Arrow arrow);
 // rounded half to even when in range and clamped to the row's range.
 int cstTextChanged(CstRow row, std::string_view text);
 
+// The custom lucky set holds no more numbers than are drawn: a set size above the balls drawn
+// comes down to it as the custom entry screen loads. Returns the set size.
+int cstFitSetSize();
+
 // Next: the checks on the three texts, in order. Each step is either a message to show or a
 // new text for a row's box; the window replays them in order.
 struct CstStep

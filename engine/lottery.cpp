@@ -60,7 +60,7 @@ AddResult AddLuckyNum(LottKind kind)
     }
     if (s.numDup == 1)
         return AddResult::Duplicate;
-    if (s.entState != 0)
+    if (s.entState != EntryState::Entering)
         return AddResult::Refused;
     const int limit = std::min(completionTarget(kind), profile(kind).slotCount);
     if (s.count >= limit)

@@ -23,6 +23,24 @@ struct LottProfile
 const LottProfile &profile(LottKind kind);
 constexpr int index(LottKind kind) { return static_cast<int>(kind); }
 
+// The interface language: not chosen yet, or one of the five. The byte may hold another value,
+// which every reader treats as no language it knows.
+enum Language : std::uint8_t { NotChosen = 0, English = 1, French = 2, German = 3, Italian = 4, Spanish = 5 };
+
+// How far the entry of a lottery's lucky set has come.
+enum class EntryState : std::uint8_t {
+    Entering,
+    Complete,   // the last number is in, the set can still be undone
+    HandedOver, // Next took the set to the selections
+};
+
+// How far the custom lottery has come this run.
+enum class CustomSession : std::uint8_t {
+    None,      // no custom settings chosen yet
+    Chosen,    // the settings window was opened from the main window
+    Displayed, // custom tickets were displayed
+};
+
 inline constexpr int kMaxSlots = 8;
 inline constexpr int kMaxSelections = 20;
 
@@ -34,7 +52,7 @@ struct LuckyState
     std::uint8_t numClicked = 0; // the button just pressed, 0 = none
     std::string text;            // "5 12 33 "
     std::uint8_t numDup = 0;     // result of the last duplicate test
-    std::uint8_t entState = 0;   // 0 entering, 1 complete, 2 handed over
+    EntryState entState = EntryState::Entering;
     std::int16_t quickPick = 0;
     std::string skewPct;         // the percent in the leading-blank form; empty while unset
     double skewFac = 0.0;
@@ -46,7 +64,7 @@ struct CustomSettings
     std::int16_t ballsIn = 0;    // CstBallsIn
     std::int16_t ballsDrawn = 0; // CstBallsDrawn
     std::int16_t selGenerated = 0; // sel_generated_cst
-    std::uint8_t session = 0;    // CstSession: 0 none, 1 chosen, 2 displayed
+    CustomSession session = CustomSession::None; // CstSession
 };
 
 // The selection table and counters a selections window owns for the whole run.
@@ -67,7 +85,7 @@ struct State
     std::int16_t slotWidth = 0;   // W
     CustomSettings cst;
     std::array<SelectionTable, 3> selections;
-    std::uint8_t langCode = 0;    // interface language, 0 not chosen yet
+    Language langCode = NotChosen; // the interface language
 };
 
 State &state();

@@ -16,12 +16,12 @@ constexpr OddsSentence kSentences[] = {
 
 } // namespace
 
-const OddsSentence *oddsSentence(int langCode)
+const OddsSentence *oddsSentence(Language langCode)
 {
-    return langCode >= 1 && langCode <= 5 ? &kSentences[langCode - 1] : nullptr;
+    return langCode >= English && langCode <= Spanish ? &kSentences[langCode - English] : nullptr;
 }
 
-OddsReport ShowOdds(int drawn, int balls, std::uint8_t &langCode)
+OddsReport ShowOdds(int drawn, int balls, Language &langCode)
 {
     OddsReport report;
     report.caption = "Odds of lotteries";
@@ -61,8 +61,8 @@ OddsReport ShowOdds(int drawn, int balls, std::uint8_t &langCode)
     report.lines.push_back({"  " + formula});
     report.lines.push_back({});
 
-    if (langCode == 0)
-        langCode = 1;
+    if (langCode == NotChosen)
+        langCode = English;
     if (const OddsSentence *sentence = oddsSentence(langCode)) {
         report.lines.push_back({sentence->opening + leadingBlank(drawn) + "/" + leadingBlank(balls)
                                 + sentence->connecting + leadingBlank(oneIn) + " "});

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/lottery.h"
+
 #include <string>
 #include <vector>
 
@@ -16,15 +17,15 @@ struct OddsReport
 };
 
 // The report for D balls drawn from B. Reads the interface language for the odds sentence;
-// a language not chosen yet (0) becomes English (1) and is stored back.
-OddsReport ShowOdds(int drawn, int balls, std::uint8_t &langCode);
+// a language not chosen yet becomes English and is stored back.
+OddsReport ShowOdds(int drawn, int balls, Language &langCode);
 
-// The odds sentence's opening and connecting texts by language (1 to 5).
+// The odds sentence's opening and connecting texts by language; nullptr for none of the five.
 struct OddsSentence
 {
     const char *opening;
     const char *connecting;
 };
-const OddsSentence *oddsSentence(int langCode);
+const OddsSentence *oddsSentence(Language langCode);
 
 } // namespace numora::engine

@@ -19,21 +19,20 @@ constexpr const char *kReadablePart[5] = {
     "A continuación se muestra la parte que se ha podido leer.",
 };
 
-int row(std::uint8_t language)
+int row(Language language)
 {
-    const int r = languageRow(language);
-    return r < 0 ? 0 : r;
+    return languageRowOrEnglish(language);
 }
 
 } // namespace
 
-QString documentFault(const QString &path, const rtf::ReadResult &result, std::uint8_t language)
+QString documentFault(const QString &path, const rtf::ReadResult &result, Language language)
 {
     return rtf::faultMessage(path, result, row(language));
 }
 
 QString damagedDocumentNote(const QString &path, const rtf::ReadResult &result,
-                            std::uint8_t language)
+                            Language language)
 {
     return documentFault(path, result, language) + QLatin1Char(' ')
            + QString::fromUtf8(kReadablePart[row(language)]);

@@ -1,5 +1,7 @@
 #include "help/documentview.h"
 
+#include "help/documentnotes.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -52,6 +54,47 @@ DocumentView::DocumentView(QWidget *parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+QTextDocument *DocumentView::newDocument()
+{
+    auto *doc = new QTextDocument(this);
+    doc->setDefaultFont(font());
+    return doc;
+}
+
+void DocumentView::showDocument(QTextDocument *doc)
+{
+    replaceDocument(this, doc);
+    moveCursor(QTextCursor::Start);
+}
+
+rtf::ReadResult DocumentView::showFile(const QString &path, Language language)
+{
+    // Read into a document of its own, so that a failed read leaves nothing half replaced.
+    QTextDocument *doc = newDocument();
+    const rtf::ReadResult result = rtf::readFile(path, *doc);
+    if (!result.ok) {
+        delete doc;
+        return result;
+    }
+    if (result.damaged)
+        rtf::addDamageNote(*doc, damagedDocumentNote(path, result, language));
+    showDocument(doc);
+    return result;
+}
+
+void DocumentView::addNote(const QString &note)
+{
+    rtf::addDamageNote(*document(), note);
+    moveCursor(QTextCursor::Start);
+}
+
+void DocumentView::showText(const QString &text)
+{
+    QTextDocument *doc = newDocument();
+    doc->setPlainText(text);
+    showDocument(doc);
 }
 
 int DocumentView::pageTarget(int from, bool down) const

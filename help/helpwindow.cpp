@@ -3,7 +3,6 @@
 #include "assets/pictures.h"
 #include "help/documentnotes.h"
 #include "help/documentview.h"
-#include "rtf/rtfreader.h"
 #include "language/language.h"
 #include "services/controls.h"
 #include "services/names.h"
@@ -12,11 +11,6 @@
 #include "services/programfolder.h"
 
 #include <QPainter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
-
-#include <algorithm>
 
 namespace numora {
 
@@ -95,10 +89,10 @@ HelpWindow::HelpWindow(QWidget *parent)
 
 void HelpWindow::createGuideBox()
 {
-    m_RtfBoxHlp = new DocumentView(this);
-    m_RtfBoxHlp->setObjectName(QStringLiteral("RtfBoxHlp"));
-    m_RtfBoxHlp->setAccessibleName(QStringLiteral("User guide"));
-    placeTwips(m_RtfBoxHlp, 120, 120, 6495, 4455);
+    m_guideView = new DocumentView(this);
+    m_guideView->setObjectName(QStringLiteral("RtfBoxHlp"));
+    m_guideView->setAccessibleName(QStringLiteral("User guide"));
+    placeTwips(m_guideView, 120, 120, 6495, 4455);
 }
 
 void HelpWindow::createFlags()
@@ -123,13 +117,13 @@ void HelpWindow::createFlags()
 
 void HelpWindow::createFilm()
 {
-    m_imgFilm = new ClickLabel(this);
-    m_imgFilm->setObjectName(QStringLiteral("imgFilm"));
-    m_imgFilm->setPixmap(picture(QStringLiteral("film")));
-    m_imgFilm->setAccessibleName(QStringLiteral("Help video"));
-    m_imgFilm->setCursor(Qt::PointingHandCursor);
-    placeTwips(m_imgFilm, 6000, kFlagTop, kFlagSize, kFlagSize);
-    connect(m_imgFilm, &ClickLabel::clicked, this, &HelpWindow::imgFilm_Click);
+    m_film = new ClickLabel(this);
+    m_film->setObjectName(QStringLiteral("imgFilm"));
+    m_film->setPixmap(picture(QStringLiteral("film")));
+    m_film->setAccessibleName(QStringLiteral("Help video"));
+    m_film->setCursor(Qt::PointingHandCursor);
+    placeTwips(m_film, 6000, kFlagTop, kFlagSize, kFlagSize);
+    connect(m_film, &ClickLabel::clicked, this, &HelpWindow::filmClick);
 }
 
 void HelpWindow::flagClick(int flag)
@@ -142,39 +136,24 @@ void HelpWindow::flagClick(int flag)
     setBars(f.language);
 }
 
-void HelpWindow::imgFilm_Click()
+void HelpWindow::filmClick()
 {
     forms().show(names::Video);
 }
 
-bool HelpWindow::loadGuide(const QString &path, std::uint8_t language)
+bool HelpWindow::loadGuide(const QString &path, Language language)
 {
-    // Read into a document of its own, so that a failed read leaves nothing half replaced.
-    auto *doc = new QTextDocument(m_RtfBoxHlp);
-    doc->setDefaultFont(m_RtfBoxHlp->font());
-    const rtf::ReadResult result = rtf::readFile(path, *doc);
+    const rtf::ReadResult result = m_guideView->showFile(path, language);
     if (!result.ok) {
         // The language stays as it was, and the note speaks it.
-        doc->clear();
-        const int row = std::max(0, languageRow(LangCode()));
-        doc->setPlainText(QString::fromUtf8(kGuideNotShown[row])
-                              .arg(documentFault(path, result, LangCode())));
-        showDocument(doc);
+        m_guideView->showText(QString::fromUtf8(kGuideNotShown[languageRowOrEnglish(LangCode())])
+                                  .arg(documentFault(path, result, LangCode())));
         return false;
     }
-    if (result.damaged)
-        rtf::addDamageNote(*doc, damagedDocumentNote(path, result, language));
-    showDocument(doc);
     return true;
 }
 
-void HelpWindow::showDocument(QTextDocument *doc)
-{
-    replaceDocument(m_RtfBoxHlp, doc);
-    m_RtfBoxHlp->moveCursor(QTextCursor::Start);
-}
-
-void HelpWindow::setBars(std::uint8_t language)
+void HelpWindow::setBars(Language language)
 {
     for (int i = 0; i < kFlagCount; ++i)
         m_shapes[i]->setBorderColor(kFlags[i].language == language ? kInForce : kNotInForce);

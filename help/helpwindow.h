@@ -1,19 +1,18 @@
 #pragma once
 
+#include "language/language.h"
 #include "services/forms.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 
-class QTextDocument;
-class QTextEdit;
 
 namespace numora {
 
 class ClickLabel;
+class DocumentView;
 
 // A rectangle drawn by its border alone; under a flag it is a one-pixel bar.
 class RectShape : public QWidget
@@ -54,18 +53,17 @@ private:
     void createFilm();
 
     void flagClick(int flag);
-    void imgFilm_Click();
+    void filmClick();
     // Shows the guide at `path` in RtfBoxHlp; a guide that cannot be read leaves a note saying
     // which file and why in its place, and false is returned. The note above a damaged guide is
     // in `language`, the one the guide brings in.
-    bool loadGuide(const QString &path, std::uint8_t language);
-    void showDocument(QTextDocument *doc);
-    void setBars(std::uint8_t language);
+    bool loadGuide(const QString &path, Language language);
+    void setBars(Language language);
 
-    QTextEdit *m_RtfBoxHlp = nullptr;
+    DocumentView *m_guideView = nullptr;
     std::array<ClickLabel *, kFlagCount> m_flags{};
     std::array<RectShape *, kFlagCount> m_shapes{};
-    ClickLabel *m_imgFilm = nullptr;
+    ClickLabel *m_film = nullptr;
 };
 
 } // namespace numora

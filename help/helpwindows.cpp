@@ -2,12 +2,11 @@
 
 #include "help/helpwindow.h"
 #include "help/videowindow.h"
-#include "services/names.h"
 #include "services/forms.h"
 #include "services/messages.h"
+#include "services/modules.h"
+#include "services/names.h"
 #include "services/programfolder.h"
-
-#include <QLibrary>
 
 namespace numora {
 
@@ -19,15 +18,10 @@ void registerHelpWindows(Forms &forms)
 
 QWidget *loadVideoWindow()
 {
-    static QLibrary module;
-    if (!module.isLoaded()) {
-        module.setFileName(programFile(QStringLiteral("numora-video")));
-        module.load();
-    }
     using Create = QWidget *(*)();
-    if (const auto create = reinterpret_cast<Create>(module.resolve("numoraCreateVideoWindow")))
+    if (const auto create = reinterpret_cast<Create>(moduleEntry(
+            programFile(QStringLiteral("numora-video")), "video", "numoraCreateVideoWindow")))
         return create();
-    qWarning("numora: the video module could not be loaded: %s", qPrintable(module.errorString()));
     messages().show(VideoWindow::kFailureText, MsgButtons::Ok, {},
                     MsgIcon::Critical);
     return nullptr;

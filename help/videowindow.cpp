@@ -56,30 +56,30 @@ void VideoPicture::paintEvent(QPaintEvent *)
 
 VideoWindow::VideoWindow(VideoPlayer *player, QWidget *parent)
     : Form(parent, fixedDialogFlags())
-    , m_mmcVideo(player ? player : new MediaPlayer)
+    , m_videoPlayer(player ? player : new MediaPlayer)
 {
     setWindowTitle(QStringLiteral("Numora Help Video Player"));
     setClientSizeTwips(this, 5310, 5865);
 
-    m_picVideo = new VideoPicture(this);
-    m_picVideo->setObjectName(QStringLiteral("picVideo"));
-    m_picVideo->setAccessibleName(QStringLiteral("Help video"));
-    placeTwips(m_picVideo, 120, 120, 5055, 5535);
+    m_videoPicture = new VideoPicture(this);
+    m_videoPicture->setObjectName(QStringLiteral("picVideo"));
+    m_videoPicture->setAccessibleName(QStringLiteral("Help video"));
+    placeTwips(m_videoPicture, 120, 120, 5055, 5535);
 
     // No player buttons: playback is driven by the window alone.
-    m_mmcVideo->setParent(this);
-    m_mmcVideo->setObjectName(QStringLiteral("mmcVideo"));
+    m_videoPlayer->setParent(this);
+    m_videoPlayer->setObjectName(QStringLiteral("mmcVideo"));
     // Queued, so that the box never opens inside the player's own notification.
-    connect(m_mmcVideo, &VideoPlayer::failed, this, &VideoWindow::reportFailure,
+    connect(m_videoPlayer, &VideoPlayer::failed, this, &VideoWindow::reportFailure,
             Qt::QueuedConnection);
 }
 
 VideoWindow::~VideoWindow()
 {
-    Form_Unload();
+    releasePlayer();
     // The player and its surface go before the window, so that their memory is free to release.
-    delete m_mmcVideo;
-    delete m_picVideo;
+    delete m_videoPlayer;
+    delete m_videoPicture;
     // Each opening plays on fresh GStreamer threads, and glibc serves every thread from one of
     // up to eight arenas per core; what a pipeline frees stays with its arena, so without this
     // the program grew by about 0.7 MB with every opening although nothing is kept. Again as the
@@ -91,27 +91,27 @@ VideoWindow::~VideoWindow()
 void VideoWindow::load()
 {
     releaseFreedMemory();
-    m_mmcVideo->setFileName(programFile(kVideoFile));
-    m_mmcVideo->open();
-    m_mmcVideo->play();
-    m_mmcVideo->setDisplay(m_picVideo->sink());
-    if (m_mmcVideo->error() != VideoPlayer::NoError)
+    m_videoPlayer->setFileName(programFile(kVideoFile));
+    m_videoPlayer->open();
+    m_videoPlayer->play();
+    m_videoPlayer->setDisplay(m_videoPicture->sink());
+    if (m_videoPlayer->error() != VideoPlayer::NoError)
         reportFailure();
 }
 
 void VideoWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    releasePlayer();
     Form::closeEvent(event);
 }
 
-void VideoWindow::Form_Unload()
+void VideoWindow::releasePlayer()
 {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    m_mmcVideo->close();
-    m_picVideo->clear();
+    m_videoPlayer->close();
+    m_videoPicture->clear();
 }
 
 void VideoWindow::reportFailure()

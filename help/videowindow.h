@@ -56,11 +56,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Unload();
+    void releasePlayer();
     void reportFailure();
 
-    VideoPicture *m_picVideo;
-    VideoPlayer *m_mmcVideo;
+    VideoPicture *m_videoPicture;
+    VideoPlayer *m_videoPlayer;
     bool m_reported = false;
     bool m_unloaded = false;
 };

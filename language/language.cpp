@@ -6,34 +6,34 @@ namespace numora {
 
 namespace {
 
-std::function<void(std::uint8_t)> &follower()
+std::function<void(Language)> &follower()
 {
-    static std::function<void(std::uint8_t)> f;
+    static std::function<void(Language)> f;
     return f;
 }
 
 } // namespace
 
-std::uint8_t &LangCode()
+Language &LangCode()
 {
     return engine::state().langCode;
 }
 
-std::uint8_t langCodeWithDefault()
+Language langCodeWithDefault()
 {
     if (LangCode() == NotChosen)
         LangCode() = English;
     return LangCode();
 }
 
-void applyLanguage(std::uint8_t language)
+void applyLanguage(Language language)
 {
     if (follower())
         follower()(language);
     LangCode() = language;
 }
 
-void setLanguageFollower(std::function<void(std::uint8_t)> f)
+void setLanguageFollower(std::function<void(Language)> f)
 {
     follower() = std::move(f);
 }

@@ -70,7 +70,7 @@ constexpr SaveTexts kSaveTexts[5] = {
 int languageRowInForce()
 {
     // The language may have changed since the window loaded.
-    return std::max(0, languageRow(LangCode()));
+    return languageRowOrEnglish(LangCode());
 }
 
 } // namespace
@@ -231,7 +231,7 @@ void DisplayWindow::load()
         return;
     const engine::CustomSettings &cst = engine::state().cst;
     setWindowTitle(customLotteryCaption(cst.ballsDrawn, cst.ballsIn));
-    engine::state().cst.session = 2;
+    engine::state().cst.session = engine::CustomSession::Displayed;
 }
 
 } // namespace numora

@@ -292,7 +292,7 @@ void EntryScreen::load()
         s.ballsInLott = static_cast<std::int16_t>(engine::ballsOf(m_kind));
         s.ballsDrawn = static_cast<std::int16_t>(engine::drawnOf(m_kind));
         engine::lucky(m_kind).quickPick = 0;
-        slider_setup();
+        setUpSlider();
         break;
     case LottKind::LottCst:
         // Referring to the settings window would load it, and its load resets the settings.
@@ -303,13 +303,12 @@ void EntryScreen::load()
         }
         s.ballsInLott = s.cst.ballsIn;
         s.ballsDrawn = s.cst.ballsDrawn;
-        if (s.cst.ballsDrawn < s.cst.setSize)
-            s.cst.setSize = s.cst.ballsDrawn;
+        engine::cstFitSetSize();
         engine::lucky(m_kind).quickPick = 0;
-        lblCsSet_lang_update();
+        setCustomSetCaption();
         writeCustomCaption();
-        hide_extra_buttons();
-        slider_setup();
+        hideButtonsBeyondBalls();
+        setUpSlider();
         break;
     }
     if (variant(m_kind).centred)
@@ -324,7 +323,7 @@ void EntryScreen::writeCustomCaption()
                    + QStringLiteral("  Balls in lottery ") + lb(c.ballsIn));
 }
 
-void EntryScreen::hide_extra_buttons()
+void EntryScreen::hideButtonsBeyondBalls()
 {
     const int ballsIn = engine::state().cst.ballsIn;
     // The smallest custom lottery holds 9 balls: the buttons up to 9 always stay.
@@ -337,7 +336,7 @@ void EntryScreen::hide_extra_buttons()
     }
 }
 
-void EntryScreen::lblCsSet_lang_update()
+void EntryScreen::setCustomSetCaption()
 {
     const int row = languageRow(langCodeWithDefault());
     if (row < 0)
@@ -349,7 +348,7 @@ void EntryScreen::lblCsSet_lang_update()
     widenToFit(m_title, v.firstButton.left, v.display.place.left - kCaptionGap);
 }
 
-void EntryScreen::slider_setup()
+void EntryScreen::setUpSlider()
 {
     m_settingUp = true;
     m_slider->setEnabled(true);
@@ -381,7 +380,7 @@ void EntryScreen::refreshDisplay()
     captionUpdate();
     engine::LuckyState &s = engine::lucky(m_kind);
     if (s.count != engine::completionTarget(m_kind)) {
-        s.entState = 0;
+        s.entState = engine::EntryState::Entering;
         return;
     }
     m_next->setEnabled(true);
@@ -409,11 +408,11 @@ void EntryScreen::nextClick()
     m_next->setEnabled(false);
     engine::LuckyState &s = engine::lucky(m_kind);
     const bool complete = s.count == engine::completionTarget(m_kind);
-    s.entState = complete ? 1 : 0;
+    s.entState = complete ? engine::EntryState::Complete : engine::EntryState::Entering;
     captionUpdate();
     if (!complete)
         return;
-    s.entState = 2;
+    s.entState = engine::EntryState::HandedOver;
     handOver();
 }
 
@@ -421,7 +420,7 @@ void EntryScreen::quickPickClick()
 {
     engine::LuckyState &s = engine::lucky(m_kind);
     s.skewFac = 0;
-    s.entState = 2;
+    s.entState = engine::EntryState::HandedOver;
     s.quickPick = 1;
     handOver();
 }

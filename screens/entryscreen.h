@@ -47,9 +47,9 @@ private:
     void sliderValueChanged();
     void showPopupText();
     void percentUpdate();
-    void slider_setup();
-    void hide_extra_buttons();
-    void lblCsSet_lang_update();
+    void setUpSlider();
+    void hideButtonsBeyondBalls();
+    void setCustomSetCaption();
     void writeCustomCaption();
     void handOver();
 

@@ -71,51 +71,51 @@ MainWindow::MainWindow(QWidget *parent)
             b->setToolTip(QString::fromUtf8(tip));
         return b;
     };
-    m_cmd649 = button("cmd649", "649", 0, 975, "Click here to generate 649 numbers ");
-    m_cmdS7 = button("cmdS7", "Super 7", 960, 975, "Click here to pick Super 7 numbers");
-    m_btnCst = button("btnCst", "Custom", 1920, 1095, "Create custom lotteries");
-    m_cmdAbout = button("cmdAbout", "About", 3000, 975, nullptr);
-    m_CmdHlp = button("CmdHlp", "Help", 3960, 975, "Help for Numora");
-    setTabOrder(m_cmd649, m_cmdS7);
-    setTabOrder(m_cmdS7, m_CmdHlp);
-    setTabOrder(m_CmdHlp, m_btnCst);
-    setTabOrder(m_btnCst, m_cmdAbout);
+    m_lotto649Button = button("cmd649", "649", 0, 975, "Click here to generate 649 numbers ");
+    m_super7Button = button("cmdS7", "Super 7", 960, 975, "Click here to pick Super 7 numbers");
+    m_customButton = button("btnCst", "Custom", 1920, 1095, "Create custom lotteries");
+    m_aboutButton = button("cmdAbout", "About", 3000, 975, nullptr);
+    m_helpButton = button("CmdHlp", "Help", 3960, 975, "Help for Numora");
+    setTabOrder(m_lotto649Button, m_super7Button);
+    setTabOrder(m_super7Button, m_helpButton);
+    setTabOrder(m_helpButton, m_customButton);
+    setTabOrder(m_customButton, m_aboutButton);
 
-    m_Image1 = new ClickLabel(this);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
-    placeTwips(m_Image1, 0, 360, 4920, 4755);
-    m_Image1->setPicture(QStringLiteral("main"));
-    m_Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_Image1->setAccessibleName(QStringLiteral("Numora: lottery balls"));
-    m_Image1->lower();
+    m_picture = new ClickLabel(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    placeTwips(m_picture, 0, 360, 4920, 4755);
+    m_picture->setPicture(QStringLiteral("main"));
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setAccessibleName(QStringLiteral("Numora: lottery balls"));
+    m_picture->lower();
 
-    connect(m_cmd649, &QPushButton::clicked, this, &MainWindow::cmd649_Click);
-    connect(m_cmdS7, &QPushButton::clicked, this, &MainWindow::cmdS7_Click);
-    connect(m_btnCst, &QPushButton::clicked, this, &MainWindow::btnCst_Click);
-    connect(m_CmdHlp, &QPushButton::clicked, this, &MainWindow::CmdHlp_Click);
-    connect(m_cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
-    connect(m_Image1, &ClickLabel::clicked, this, &MainWindow::Image1_Click);
+    connect(m_lotto649Button, &QPushButton::clicked, this, &MainWindow::lotto649Click);
+    connect(m_super7Button, &QPushButton::clicked, this, &MainWindow::super7Click);
+    connect(m_customButton, &QPushButton::clicked, this, &MainWindow::customClick);
+    connect(m_helpButton, &QPushButton::clicked, this, &MainWindow::helpClick);
+    connect(m_aboutButton, &QPushButton::clicked, this, &MainWindow::aboutClick);
+    connect(m_picture, &ClickLabel::clicked, this, &MainWindow::pictureClick);
 }
 
 void MainWindow::load()
 {
-    set_lang_captions();
+    applyLanguageCaptions();
     centreWindow(this);
 }
 
-void MainWindow::set_lang_captions()
+void MainWindow::applyLanguageCaptions()
 {
     setCaptions(langCodeWithDefault());
 }
 
-void MainWindow::setCaptions(std::uint8_t language)
+void MainWindow::setCaptions(Language language)
 {
     const int row = languageRow(language);
     if (row < 0)
         return;
-    m_btnCst->setText(QString::fromUtf8(kCaptions[row].custom));
-    m_CmdHlp->setText(QString::fromUtf8(kCaptions[row].help));
-    m_cmdAbout->setText(QString::fromUtf8(kCaptions[row].about));
+    m_customButton->setText(QString::fromUtf8(kCaptions[row].custom));
+    m_helpButton->setText(QString::fromUtf8(kCaptions[row].help));
+    m_aboutButton->setText(QString::fromUtf8(kCaptions[row].about));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -125,36 +125,36 @@ void MainWindow::closeEvent(QCloseEvent *event)
     program().end();
 }
 
-void MainWindow::cmd649_Click()
+void MainWindow::lotto649Click()
 {
-    if (engine::lucky(engine::LottKind::Lott649).entState == 2)
+    if (engine::lucky(engine::LottKind::Lott649).entState == engine::EntryState::HandedOver)
         return;
     forms().show(names::Entry649);
 }
 
-void MainWindow::cmdS7_Click()
+void MainWindow::super7Click()
 {
-    if (engine::lucky(engine::LottKind::LottS7).entState == 2)
+    if (engine::lucky(engine::LottKind::LottS7).entState == engine::EntryState::HandedOver)
         return;
     forms().show(names::EntryS7);
 }
 
-void MainWindow::btnCst_Click()
+void MainWindow::customClick()
 {
     engine::CustomSettings &cst = engine::state().cst;
-    if (cst.session == 2) {
+    if (cst.session == engine::CustomSession::Displayed) {
         engine::CstDefaults();
         for (const QString &name : {names::LottSet, names::EntryCst, names::DisplayCst,
                                     names::SelectPrnCst})
             forms().unload(name);
     }
-    cst.session = 1;
+    cst.session = engine::CustomSession::Chosen;
     if (forms().isVisible(names::EntryCst) || forms().isVisible(names::LottSet)
         || forms().isVisible(names::SelectPrnCst)) {
         messages().show(QStringLiteral("Already Custom"));
         return;
     }
-    if (engine::lucky(engine::LottKind::LottCst).entState == 2)
+    if (engine::lucky(engine::LottKind::LottCst).entState == engine::EntryState::HandedOver)
         return;
     QWidget *settings = forms().form(names::LottSet);
     if (!settings)
@@ -163,17 +163,17 @@ void MainWindow::btnCst_Click()
     forms().show(names::LottSet);
 }
 
-void MainWindow::CmdHlp_Click()
+void MainWindow::helpClick()
 {
     forms().show(names::Help);
 }
 
-void MainWindow::cmdAbout_Click()
+void MainWindow::aboutClick()
 {
     forms().show(names::About);
 }
 
-void MainWindow::Image1_Click()
+void MainWindow::pictureClick()
 {
     const int row = languageRow(langCodeWithDefault());
     if (row < 0)

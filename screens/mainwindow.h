@@ -1,8 +1,7 @@
 #pragma once
 
+#include "language/language.h"
 #include "services/forms.h"
-
-#include <cstdint>
 
 class QPushButton;
 
@@ -19,27 +18,27 @@ public:
     void load() override;
 
     // The captions of btnCst, CmdHlp and cmdAbout in the interface language (0 becomes English).
-    void set_lang_captions();
+    void applyLanguageCaptions();
     // Row `language` (1 to 5) of the caption table; any other value changes nothing.
-    void setCaptions(std::uint8_t language);
+    void setCaptions(Language language);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void cmd649_Click();
-    void cmdS7_Click();
-    void btnCst_Click();
-    void CmdHlp_Click();
-    void cmdAbout_Click();
-    void Image1_Click();
+    void lotto649Click();
+    void super7Click();
+    void customClick();
+    void helpClick();
+    void aboutClick();
+    void pictureClick();
 
-    QPushButton *m_cmd649;
-    QPushButton *m_cmdS7;
-    QPushButton *m_btnCst;
-    QPushButton *m_cmdAbout;
-    QPushButton *m_CmdHlp;
-    ClickLabel *m_Image1;
+    QPushButton *m_lotto649Button;
+    QPushButton *m_super7Button;
+    QPushButton *m_customButton;
+    QPushButton *m_aboutButton;
+    QPushButton *m_helpButton;
+    ClickLabel *m_picture;
 };
 
 } // namespace numora

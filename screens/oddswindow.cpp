@@ -24,7 +24,7 @@ OddsWindow::OddsWindow(QWidget *parent)
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("cmdOddsLottClose"));
     placeTwips(m_close, 4440, 120, 855, 375);
-    connect(m_close, &QPushButton::clicked, this, &OddsWindow::cmdOddsLottClose_Click);
+    connect(m_close, &QPushButton::clicked, this, &OddsWindow::closeClick);
 }
 
 void OddsWindow::load()
@@ -47,7 +47,7 @@ void OddsWindow::showReport(const engine::OddsReport &report)
     setWindowTitle(QString::fromStdString(report.caption));
 }
 
-void OddsWindow::cmdOddsLottClose_Click()
+void OddsWindow::closeClick()
 {
     hide();
 }

@@ -22,7 +22,7 @@ public:
     TextCanvas *canvas() const { return m_canvas; }
 
 private:
-    void cmdOddsLottClose_Click();
+    void closeClick();
 
     TextCanvas *m_canvas;
     QPushButton *m_close;

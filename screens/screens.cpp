@@ -15,7 +15,7 @@ namespace numora {
 void registerScreens(Forms &forms)
 {
     // The main window's captions follow the interface language.
-    setLanguageFollower([&forms](std::uint8_t language) {
+    setLanguageFollower([&forms](Language language) {
         if (auto *main = forms.form<MainWindow>(names::MainWindow))
             main->setCaptions(language);
     });

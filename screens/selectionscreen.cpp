@@ -143,9 +143,9 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
         placeTwips(b, left, v.buttonTop, 1095, 495);
         return b;
     };
-    m_prnSel = button("prnSel", "Print", 1440);
-    m_disSel = button("disSel", "Show", 240);
-    m_cmdClose = button("cmdClose", "Close", 2640);
+    m_printButton = button("prnSel", "Print", 1440);
+    m_displayButton = button("disSel", "Show", 240);
+    m_closeButton = button("cmdClose", "Close", 2640);
 
     m_skewLabel = new QLabel(QStringLiteral("Percent chance of lucky numbers="), this);
     m_skewLabel->setObjectName(QString::fromLatin1(v.skewLabelName));
@@ -153,13 +153,13 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
 
     setTabOrder(m_options[0], m_options[1]);
     setTabOrder(m_options[1], m_options[2]);
-    setTabOrder(m_options[2], m_prnSel);
-    setTabOrder(m_prnSel, m_disSel);
-    setTabOrder(m_disSel, m_cmdClose);
+    setTabOrder(m_options[2], m_printButton);
+    setTabOrder(m_printButton, m_displayButton);
+    setTabOrder(m_displayButton, m_closeButton);
 
-    connect(m_disSel, &QPushButton::clicked, this, &SelectionScreen::disSel_Click);
-    connect(m_prnSel, &QPushButton::clicked, this, &SelectionScreen::prnSel_Click);
-    connect(m_cmdClose, &QPushButton::clicked, this, &SelectionScreen::cmdClose_Click);
+    connect(m_displayButton, &QPushButton::clicked, this, &SelectionScreen::displayClick);
+    connect(m_printButton, &QPushButton::clicked, this, &SelectionScreen::printClick);
+    connect(m_closeButton, &QPushButton::clicked, this, &SelectionScreen::closeClick);
 }
 
 QString SelectionScreen::nameOf(LottKind kind)
@@ -181,16 +181,16 @@ void SelectionScreen::load()
         m_skewLabel->setText(QStringLiteral("Percent chance of lucky numbers=")
                              + lb(engine::skewPercent(m_kind)));
     }
-    set_lang_captions();
+    applyLanguageCaptions();
 }
 
-void SelectionScreen::set_lang_captions()
+void SelectionScreen::applyLanguageCaptions()
 {
     const int row = languageRow(LangCode());
     if (row < 0)
         return;
-    QAbstractButton *controls[6] = {m_options[0], m_options[1], m_options[2], m_disSel, m_prnSel,
-                                    m_cmdClose};
+    QAbstractButton *controls[6] = {m_options[0], m_options[1], m_options[2], m_displayButton, m_printButton,
+                                    m_closeButton};
     for (int i = 0; i < 6; ++i)
         controls[i]->setText(QString::fromUtf8(kCaptions[row][i]));
 }
@@ -212,24 +212,24 @@ void SelectionScreen::optionClicked(int count)
     engine::selections(m_kind).nmsel = static_cast<std::uint8_t>(count);
 }
 
-void SelectionScreen::disSel_Click()
+void SelectionScreen::displayClick()
 {
-    m_disSel->setEnabled(false);
+    m_displayButton->setEnabled(false);
     forms().show(DisplayWindow::nameOf(m_kind));
     engine::selections(m_kind).ptrOn = 0;
     ShowSelections();
 }
 
-void SelectionScreen::prnSel_Click()
+void SelectionScreen::printClick()
 {
-    m_disSel->setEnabled(false);
-    m_prnSel->setEnabled(false);
+    m_displayButton->setEnabled(false);
+    m_printButton->setEnabled(false);
     forms().show(DisplayWindow::nameOf(m_kind));
     engine::selections(m_kind).ptrOn = 1;
     ShowSelections();
 }
 
-void SelectionScreen::cmdClose_Click()
+void SelectionScreen::closeClick()
 {
 #ifdef _WIN32
     // Earlier versions installed under fixed paths: start the first uninstaller found.
@@ -241,9 +241,9 @@ void SelectionScreen::cmdClose_Click()
             "C:\\Program Files\\Corvane Numora 1.4\\Uninstal.exe",
         };
         for (const char *path : paths) {
-            const QString preVr_pth = QString::fromLatin1(path);
-            if (QFileInfo::exists(preVr_pth)) {
-                QProcess::startDetached(preVr_pth, {});
+            const QString uninstaller = QString::fromLatin1(path);
+            if (QFileInfo::exists(uninstaller)) {
+                QProcess::startDetached(uninstaller, {});
                 messages().show(QStringLiteral(
                     "You should restart windows before running Numora after deinstall."));
                 program().end();
@@ -286,7 +286,7 @@ bool SelectionScreen::generate()
     if (result == engine::GenResult::PickExceedsBalls) {
         messages().show(
             QStringLiteral("Pick is greater than the number of balls, Numora will cmdClose"));
-        cmdClose_Click();
+        closeClick();
         return false;
     }
     if (m_kind == LottKind::LottCst) {
@@ -335,7 +335,7 @@ QStringList SelectionScreen::pageLines() const
 
 void SelectionScreen::reportNotPrinted(const QString &reason)
 {
-    const auto &box = kNotPrinted[std::max(0, languageRow(LangCode()))];
+    const auto &box = kNotPrinted[languageRowOrEnglish(LangCode())];
     // The box blocks this screen alone and the program's other windows wait for it, but the
     // display window stays usable: its lines can still be saved or copied before the end.
     const QString displayName = DisplayWindow::nameOf(m_kind);
@@ -377,7 +377,7 @@ void SelectionScreen::PrintSelections()
         messages().show(QStringLiteral("The Printer was not ready, Close Numora"),
                         MsgButtons::OkCancel, QStringLiteral("Printer not ready"));
     }
-    cmdClose_Click();
+    closeClick();
 }
 
 } // namespace numora

@@ -25,10 +25,10 @@ public:
 
     static QString nameOf(engine::LottKind kind);
 
-    void set_lang_captions();
-    void disSel_Click();
-    void prnSel_Click();
-    void cmdClose_Click();
+    void applyLanguageCaptions();
+    void displayClick();
+    void printClick();
+    void closeClick();
 
     // The line of selection i (1-based) as shown and printed: " 3  11  19  24  38  45 ".
     QString selectionLine(int i) const;
@@ -52,9 +52,9 @@ private:
     engine::LottKind m_kind;
     QGroupBox *m_frame;
     OptionButton *m_options[3];
-    QPushButton *m_prnSel;
-    QPushButton *m_disSel;
-    QPushButton *m_cmdClose;
+    QPushButton *m_printButton;
+    QPushButton *m_displayButton;
+    QPushButton *m_closeButton;
     QLabel *m_skewLabel;
     bool m_shownOnce = false;
 };

@@ -83,8 +83,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     };
     m_cancel = button("cmdCancel", "Cancel", 2640);
     m_next = button("cmdNext", "Next", 3720);
-    connect(m_cancel, &QPushButton::clicked, this, &SettingsWindow::cmdCancel_Click);
-    connect(m_next, &QPushButton::clicked, this, &SettingsWindow::cmdNext_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &SettingsWindow::cancelClick);
+    connect(m_next, &QPushButton::clicked, this, &SettingsWindow::nextClick);
 }
 
 void SettingsWindow::createRow(int index)
@@ -160,7 +160,7 @@ void SettingsWindow::textChange(CstRow which)
     row(which).value->setText(lb(value));
 }
 
-void SettingsWindow::cmdNext_Click()
+void SettingsWindow::nextClick()
 {
     if (forms().isVisible(names::EntryCst))
         return;
@@ -181,7 +181,7 @@ void SettingsWindow::cmdNext_Click()
     forms().show(names::EntryCst);
 }
 
-void SettingsWindow::cmdCancel_Click()
+void SettingsWindow::cancelClick()
 {
     setEnabled(false);
     hide();

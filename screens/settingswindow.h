@@ -20,8 +20,8 @@ public:
     explicit SettingsWindow(QWidget *parent = nullptr);
     void load() override;
 
-    void cmdNext_Click();
-    void cmdCancel_Click();
+    void nextClick();
+    void cancelClick();
 
 private:
     struct Row

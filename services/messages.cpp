@@ -100,8 +100,8 @@ QString boxTitle(const QString &title)
     return title.isEmpty() ? kAppTitle : title;
 }
 
-MsgAnswer BoxMessages::show(const QString &text, MsgButtons buttons, const QString &title,
-                            MsgIcon icon, QWidget *owner)
+MsgAnswer BoxMessages::showBox(const QString &text, MsgButtons buttons, const QString &title,
+                               MsgIcon icon, QWidget *owner)
 {
     // Made on the heap: should its owner go while the box is open, the owner takes the box
     // with it rather than leave the box to be deleted twice.

@@ -25,9 +25,17 @@ public:
     virtual ~Messages() = default;
     // An empty title shows kAppTitle. A box blocks every window of the program, or, given an
     // `owner`, that window alone.
-    virtual MsgAnswer show(const QString &text, MsgButtons buttons = MsgButtons::Ok,
-                           const QString &title = {}, MsgIcon icon = MsgIcon::None,
-                           QWidget *owner = nullptr) = 0;
+    MsgAnswer show(const QString &text, MsgButtons buttons = MsgButtons::Ok,
+                   const QString &title = {}, MsgIcon icon = MsgIcon::None,
+                   QWidget *owner = nullptr)
+    {
+        return showBox(text, buttons, title, icon, owner);
+    }
+
+protected:
+    // What each kind of boxes does; callers go through show(), the one place of its defaults.
+    virtual MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title,
+                              MsgIcon icon, QWidget *owner) = 0;
 };
 
 // The title a box shows: its own, or the application title.
@@ -45,10 +53,9 @@ QWidget *boxOwner();
 // The real boxes (QMessageBox), application modal, or window modal over their given owner.
 class BoxMessages : public Messages
 {
-public:
-    MsgAnswer show(const QString &text, MsgButtons buttons = MsgButtons::Ok,
-                   const QString &title = {}, MsgIcon icon = MsgIcon::None,
-                   QWidget *owner = nullptr) override;
+protected:
+    MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+                      QWidget *owner) override;
 };
 
 struct ShownMessage

@@ -3,6 +3,7 @@
 #include "language/language.h"
 #include "services/fonts.h"
 #include "services/messages.h"
+#include "services/modules.h"
 #include "services/printerdevice.h"
 #include "services/service.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -36,14 +36,9 @@ const PrintDevice *g_device = nullptr;
 // links the device in (the tests) has it registered before main() and never loads the module.
 const PrintDevice *printDevice()
 {
-    static QLibrary module;
-    if (!g_device && !module.isLoaded()) {
-        module.setFileName(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("numora-print")));
-        if (!module.load())
-            qWarning("numora: the print module could not be loaded: %s",
-                     qPrintable(module.errorString()));
-    }
+    if (!g_device)
+        loadModule(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numora-print")),
+                   "print");
     return g_device;
 }
 
@@ -103,7 +98,7 @@ constexpr const char *kPdfReasons[5][2] = {
 
 QString pdfFailureText(const QString &path, const QString &reason)
 {
-    const int row = std::max(0, languageRow(LangCode()));
+    const int row = languageRowOrEnglish(LangCode());
     return QString::fromUtf8(kPdfFailureTexts[row]).arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -146,7 +141,7 @@ PageDrawing drawPage(QPagedPaintDevice &device, const QStringList &lines)
 QString printFailureText(PrintFailure reason, const QString &printer)
 {
     // Messages of the program's own take English before a language is chosen.
-    const int row = std::max(0, languageRow(LangCode()));
+    const int row = languageRowOrEnglish(LangCode());
     const QString text = QString::fromUtf8(kFailureTexts[row][static_cast<int>(reason)]);
     return text.contains(QLatin1String("%1")) ? text.arg(printer) : text;
 }
@@ -196,7 +191,7 @@ PrintResult PdfPrinter::send(const QStringList &lines)
 {
     const QFileInfo info(m_path);
     const QString path = info.absoluteFilePath();
-    const auto &reasons = kPdfReasons[std::max(0, languageRow(LangCode()))];
+    const auto &reasons = kPdfReasons[languageRowOrEnglish(LangCode())];
     if (info.isDir())
         return {false, pdfFailureText(path, QString::fromUtf8(reasons[0]))};
     // The new file takes the old one's place by a rename, which the folder alone permits, so a

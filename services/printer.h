@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QPagedPaintDevice;
+class QPrinterInfo;
 
 namespace numora {
 

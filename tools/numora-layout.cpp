@@ -38,8 +38,8 @@ using namespace numora;
 // nothing is shown, the text goes to the error output.
 class QuietMessages : public Messages
 {
-public:
-    MsgAnswer show(const QString &text, MsgButtons, const QString &, MsgIcon, QWidget *) override
+protected:
+    MsgAnswer showBox(const QString &text, MsgButtons, const QString &, MsgIcon, QWidget *) override
     {
         std::fprintf(stderr, "numora-layout: the window said: %s\n", qPrintable(text));
         return MsgAnswer::Ok;

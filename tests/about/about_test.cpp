@@ -151,6 +151,42 @@ TEST_F(AboutTest, AgreementThatCannotBeReadIsReportedAboveTheStoredCopy)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(AboutTest, AStoredCopyThatCannotBeReadIsSaidSoInsteadOfAnEmptyViewer)
+{
+    const QString stored = QDir(folder.path()).filePath("stored.rtf");
+    const QString file = QDir(folder.path()).filePath("NumoraUela.rtf");
+    const QString storedMissing =
+        "The file \"" + QDir::toNativeSeparators(stored) + "\" was not found.";
+    const struct { const char *name; QByteArray stored; QString shown; } cases[] = {
+        {"missing", {}, "The agreement could not be shown.\n\n" + storedMissing},
+        {"damaged", "{\\rtf1\\ansi Kept text.\\par}}",
+         "The file \"" + QDir::toNativeSeparators(stored) + "\" is damaged: the closing brace at "
+         "byte 27 has no opening brace. The part that could be read is shown below.\nKept text."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(stored);
+        if (!c.stored.isEmpty()) {
+            QFile out(stored);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.stored);
+        }
+        LicenceViewer viewer(nullptr, stored);
+        auto *box = viewer.findChild<QTextEdit *>("rtfLicbox");
+        EXPECT_EQ(box->toPlainText(), c.shown);
+        EXPECT_EQ(box->textCursor().position(), 0);
+    }
+
+    // A file that cannot be read either: both are named.
+    QFile::remove(stored);
+    LicenceViewer viewer(nullptr, stored);
+    EXPECT_FALSE(viewer.loadFile(file));
+    EXPECT_EQ(viewer.findChild<QTextEdit *>("rtfLicbox")->toPlainText(),
+              "The agreement could not be shown.\n\nThe file \"" + QDir::toNativeSeparators(file)
+                  + "\" was not found.\n\n" + storedMissing);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
 TEST_F(AboutTest, ViewerNotesAreEnglishWhateverTheLanguage)
 {
     const QString path = QDir::toNativeSeparators(QDir(folder.path()).filePath("NumoraUela.rtf"));
@@ -161,7 +197,7 @@ TEST_F(AboutTest, ViewerNotesAreEnglishWhateverTheLanguage)
                     "closing brace at byte 27 has no opening brace. The part that could be read is "
                     "shown below."},
     };
-    for (const std::uint8_t language : {NotChosen, English, French, German, Italian, Spanish}) {
+    for (const Language language : {NotChosen, English, French, German, Italian, Spanish}) {
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " in language " << int(language));
             QFile::remove(QDir(folder.path()).filePath("NumoraUela.rtf"));

@@ -25,20 +25,36 @@ TEST_F(CustomSettingsRules, DefaultsEmptyTheSetAndResetTheValues)
     s.count = 3;
     s.set = {0, 4, 5, 6};
     s.text = "4 5 6 ";
-    s.entState = 2;
+    s.entState = EntryState::HandedOver;
     s.numClicked = 6;
-    state().cst = {3, 80, 8, 1, 2};
+    state().cst = {3, 80, 8, 1, CustomSession::Displayed};
     CstDefaults();
     EXPECT_EQ(s.count, 0);
     EXPECT_EQ(s.text, "");
-    EXPECT_EQ(s.entState, 0);
+    EXPECT_EQ(s.entState, EntryState::Entering);
     EXPECT_EQ(s.set[1], 0);
     EXPECT_EQ(s.numClicked, 6);
     EXPECT_EQ(state().cst.setSize, 6);
     EXPECT_EQ(state().cst.ballsDrawn, 6);
     EXPECT_EQ(state().cst.ballsIn, 49);
     EXPECT_EQ(state().cst.selGenerated, 0);
-    EXPECT_EQ(state().cst.session, 2);
+    EXPECT_EQ(state().cst.session, CustomSession::Displayed);
+}
+
+TEST_F(CustomSettingsRules, SetSizeComesDownToTheBallsDrawnOnly)
+{
+    const struct { int setSize; int ballsDrawn; int fitted; } cases[] = {
+        {8, 3, 3}, {7, 6, 6}, {6, 6, 6}, {2, 8, 2}, {1, 1, 1},
+    };
+    for (const auto &c : cases) {
+        state().cst.setSize = static_cast<std::int16_t>(c.setSize);
+        state().cst.ballsDrawn = static_cast<std::int16_t>(c.ballsDrawn);
+        state().cst.ballsIn = 49;
+        EXPECT_EQ(cstFitSetSize(), c.fitted) << c.setSize << " of " << c.ballsDrawn;
+        EXPECT_EQ(state().cst.setSize, c.fitted);
+        EXPECT_EQ(state().cst.ballsDrawn, c.ballsDrawn);
+        EXPECT_EQ(state().cst.ballsIn, 49);
+    }
 }
 
 TEST_F(CustomSettingsRules, Arrows)

@@ -113,7 +113,7 @@ TEST_F(Generator, SkewTenGivesOnlyTheSixthLuckyNumber)
 
 TEST_F(Generator, EmptyCustomSlotsAndOldRowsNeverGiveZeroOrRepeats)
 {
-    state().cst = {3, 49, 6, 0, 1};
+    state().cst = {3, 49, 6, 0, CustomSession::Chosen};
     enter(LottKind::LottCst, {5, 6, 7});
     setSkewPercent(LottKind::LottCst, 20);
     auto &table = selections(LottKind::LottCst);
@@ -131,10 +131,10 @@ TEST_F(Generator, EmptyCustomSlotsAndOldRowsNeverGiveZeroOrRepeats)
 
 TEST_F(Generator, CustomLotteryDrawingMoreThanItHoldsIsReported)
 {
-    state().cst = {6, 9, 10, 0, 1};
+    state().cst = {6, 9, 10, 0, CustomSession::Chosen};
     selections(LottKind::LottCst).nmsel = 5;
     EXPECT_EQ(GenSelections(LottKind::LottCst), GenResult::PickExceedsBalls);
-    state().cst = {6, 49, 0, 0, 1};
+    state().cst = {6, 49, 0, 0, CustomSession::Chosen};
     EXPECT_EQ(GenSelections(LottKind::LottCst), GenResult::PickExceedsBalls);
     EXPECT_EQ(generatedFlag(LottKind::LottCst), 0);
 }
@@ -146,7 +146,7 @@ TEST_F(Generator, RealSourceFillsEveryRowWithDistinctNumbersInRange)
     };
     for (const auto &c : cases) {
         resetState();
-        state().cst = {2, 9, 8, 0, 1};
+        state().cst = {2, 9, 8, 0, CustomSession::Chosen};
         enter(LottKind::Lott649, {1, 2, 3, 4, 5, 6});
         enter(LottKind::LottS7, {40, 41, 42, 43, 44, 45, 46});
         enter(LottKind::LottCst, {8, 9});

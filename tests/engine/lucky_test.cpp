@@ -84,7 +84,7 @@ TEST_F(LuckySet, UndoRemovesTheLastNumber)
 
 TEST_F(LuckySet, HandedOverLotteryRefusesWhileOthersAccept)
 {
-    lucky(LottKind::LottS7).entState = 2;
+    lucky(LottKind::LottS7).entState = EntryState::HandedOver;
     EXPECT_EQ(press(LottKind::LottS7, 9), AddResult::Refused);
     EXPECT_EQ(press(LottKind::Lott649, 9), AddResult::Added);
     state().cst.setSize = 6;

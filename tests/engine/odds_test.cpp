@@ -8,7 +8,7 @@ using Lines = std::vector<std::vector<std::string>>;
 
 TEST(Odds, SixFromFortyNineLineByLine)
 {
-    std::uint8_t lang = 1;
+    Language lang = English;
     const OddsReport r = ShowOdds(6, 49, lang);
     EXPECT_EQ(r.caption, "The odds of the lottery  6/ 49");
     const Lines expected = {
@@ -31,7 +31,7 @@ TEST(Odds, SixFromFortyNineLineByLine)
 
 TEST(Odds, OtherLotteries)
 {
-    std::uint8_t lang = 1;
+    Language lang = English;
     const OddsReport s7 = ShowOdds(7, 47, lang);
     EXPECT_EQ(s7.lines[3], (std::vector<std::string>{"    1", "7/47", " .1489", " .8510"}));
     EXPECT_EQ(s7.lines[9], (std::vector<std::string>{"    7", "1/41", " .0243", " .9756"}));
@@ -50,28 +50,28 @@ TEST(Odds, OtherLotteries)
 
 TEST(Odds, SentenceByLanguage)
 {
-    const struct { std::uint8_t lang; std::uint8_t after; const char *sentence; } cases[] = {
-        {0, 1, "  The odds of winning the lottery  6/ 49 are 1 in  13983816 "},
-        {1, 1, "  The odds of winning the lottery  6/ 49 are 1 in  13983816 "},
-        {2, 2, "La odds du gain la loterie  6/ 49 sont 1 dans  13983816 "},
-        {3, 3, "Die Chancen von Sieger der Lotterie  6/ 49 bist 1 in  13983816 "},
-        {4, 4, "Gli odds di stravince gli lotteria  6/ 49 are 1 in  13983816 "},
-        {5, 5, "El odds de gananciosa el lotería  6/ 49 estás 1 en  13983816 "},
+    const struct { Language lang; Language after; const char *sentence; } cases[] = {
+        {NotChosen, English, "  The odds of winning the lottery  6/ 49 are 1 in  13983816 "},
+        {English, English, "  The odds of winning the lottery  6/ 49 are 1 in  13983816 "},
+        {French, French, "La odds du gain la loterie  6/ 49 sont 1 dans  13983816 "},
+        {German, German, "Die Chancen von Sieger der Lotterie  6/ 49 bist 1 in  13983816 "},
+        {Italian, Italian, "Gli odds di stravince gli lotteria  6/ 49 are 1 in  13983816 "},
+        {Spanish, Spanish, "El odds de gananciosa el lotería  6/ 49 estás 1 en  13983816 "},
     };
     for (const auto &c : cases) {
-        std::uint8_t lang = c.lang;
+        Language lang = c.lang;
         const OddsReport r = ShowOdds(6, 49, lang);
         EXPECT_EQ(lang, c.after);
         EXPECT_EQ(r.lines.size(), 13u);
         EXPECT_EQ(r.lines.back()[0], c.sentence);
     }
-    std::uint8_t outside = 9;
+    Language outside = Language(9);
     EXPECT_EQ(ShowOdds(6, 49, outside).lines.size(), 12u);
 }
 
 TEST(Odds, ShowsTheExactNumberOfTicketsForEveryCustomLottery)
 {
-    std::uint8_t lang = 1;
+    Language lang = English;
     for (int b = 9; b <= 80; ++b) {
         for (int d = 1; d <= 8; ++d) {
             unsigned long long tickets = 1;

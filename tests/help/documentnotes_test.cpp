@@ -59,11 +59,11 @@ TEST(DocumentNotes, SayWhichFileAndWhyInEveryLanguage)
         ASSERT_TRUE(!result.ok || result.damaged);
 
         const QString english = QString::fromUtf8(c.english).replace("%1", QDir::toNativeSeparators(path));
-        EXPECT_EQ(documentFault(path, result, 1), english);
-        EXPECT_EQ(documentFault(path, result, 0), english) << "no language chosen yet reads as English";
+        EXPECT_EQ(documentFault(path, result, English), english);
+        EXPECT_EQ(documentFault(path, result, NotChosen), english) << "no language chosen yet reads as English";
         QSet<QString> texts;
         for (std::uint8_t language = 1; language <= 5; ++language) {
-            const QString text = documentFault(path, result, language);
+            const QString text = documentFault(path, result, Language(language));
             EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
             texts.insert(text);
         }
@@ -85,7 +85,7 @@ TEST(DocumentNotes, MissingFileInTheFiveLanguages)
         QString("No se ha encontrado el archivo «%1».").arg(shown),
     };
     for (std::uint8_t language = 1; language <= 5; ++language)
-        EXPECT_EQ(documentFault(path, result, language), expected[language - 1]) << int(language);
+        EXPECT_EQ(documentFault(path, result, Language(language)), expected[language - 1]) << int(language);
 }
 
 TEST(DocumentNotes, DamagedNoteSaysTheReadablePartFollows)
@@ -94,9 +94,9 @@ TEST(DocumentNotes, DamagedNoteSaysTheReadablePartFollows)
     const QString path = folder.filePath("649HlpGuideGerman.rtf");
     const rtf::ReadResult result = readAs(folder, "649HlpGuideGerman.rtf", "{\\rtf1 Hallo");
     ASSERT_TRUE(result.ok && result.damaged);
-    EXPECT_TRUE(damagedDocumentNote(path, result, 3).startsWith(documentFault(path, result, 3)));
-    EXPECT_TRUE(damagedDocumentNote(path, result, 3).endsWith("Der lesbare Teil wird unten angezeigt."));
-    EXPECT_TRUE(damagedDocumentNote(path, result, 0).endsWith("The part that could be read is shown below."));
+    EXPECT_TRUE(damagedDocumentNote(path, result, German).startsWith(documentFault(path, result, German)));
+    EXPECT_TRUE(damagedDocumentNote(path, result, German).endsWith("Der lesbare Teil wird unten angezeigt."));
+    EXPECT_TRUE(damagedDocumentNote(path, result, NotChosen).endsWith("The part that could be read is shown below."));
 }
 
 // The note tells what the reader found when it read the file, even when the file has changed

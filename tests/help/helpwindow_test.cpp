@@ -183,7 +183,7 @@ TEST_F(HelpWindowTest, NoteOfAMissingGuideSpeaksTheLanguageInForce)
     setProgramFolder(folder.path());
     const QString guide = QDir::toNativeSeparators(folder.filePath("649HlpGuideSpanish.rtf"));
     openHelp();
-    const struct { std::uint8_t language; QString note; } cases[] = {
+    const struct { Language language; QString note; } cases[] = {
         {NotChosen, "The guide could not be shown.\n\nThe file \"" + guide
                         + "\" was not found.\n\nThe language has not been changed."},
         {English, "The guide could not be shown.\n\nThe file \"" + guide

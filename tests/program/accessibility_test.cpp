@@ -40,7 +40,7 @@ const QStringList &allWindows()
 // action is reachable from the keyboard.
 TEST_F(ProgramTest, EveryControlHasAnAccessibleNameAndTakesTheKeyboard)
 {
-    engine::state().cst = {6, 49, 6, 0, 1};
+    engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
     for (const QString &name : allWindows()) {
         QWidget *window = forms().show(name);
         ASSERT_NE(window, nullptr) << name.toStdString();
@@ -232,7 +232,7 @@ TEST_F(ProgramTest, EveryScreenReaderActionOnAControlIsAClick)
 // screen reader can do on any of them is a click.
 TEST_F(ProgramTest, EveryWindowsControlsOfferOnlyActionsThatClick)
 {
-    engine::state().cst = {6, 49, 6, 0, 1};
+    engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
     const QStringList known{QAccessibleActionInterface::pressAction(),
                             QAccessibleActionInterface::toggleAction(),
                             QAccessibleActionInterface::setFocusAction()};
@@ -288,12 +288,12 @@ TEST_F(ProgramTest, ToggledOptionGivesItsNumberOfTickets)
         SCOPED_TRACE(screen.toStdString() + "/" + c.option);
         forms().unloadAll();
         engine::resetState();
-        engine::state().cst = {6, 49, 6, 0, 1};
+        engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
         for (int n = 1; n <= engine::completionTarget(c.kind); ++n) {
             engine::lucky(c.kind).numClicked = static_cast<std::uint8_t>(n * 3);
             engine::AddLuckyNum(c.kind);
         }
-        engine::lucky(c.kind).entState = 2;
+        engine::lucky(c.kind).entState = engine::EntryState::HandedOver;
         QWidget *window = forms().show(screen);
         ASSERT_NE(window, nullptr);
         auto *option = window->findChild<OptionButton *>(QString::fromLatin1(c.option));

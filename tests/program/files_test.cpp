@@ -55,7 +55,7 @@ TEST_P(ProgramFilesTest, SaysWhatIsWrongWhereTheFileIsUsedAndKeepsRunning)
     EXPECT_TRUE(forms().isVisible(names::MainWindow));
 
     if (kGuideFlags.count(name)) {
-        LangCode() = 4;
+        LangCode() = Italian;
         click(names::MainWindow, "CmdHlp");
         clickLabel(names::Help, kGuideFlags.at(name));
         const QString text = textOf(names::Help, "RtfBoxHlp");

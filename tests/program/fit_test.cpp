@@ -197,7 +197,7 @@ const char *const kFlagOf[] = {"PicUS", "picFRA", "picGER", "PicITA", "picSPA"};
 // window's flags and each window is loaded afresh, as the program does.
 TEST_F(ProgramTest, EveryCaptionFitsItsControlInEveryLanguage)
 {
-    engine::state().cst = {6, 49, 6, 0, 1};
+    engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
     for (int language = 1; language <= 5; ++language) {
         forms().show(names::Help);
         clickLabel(names::Help, QString::fromLatin1(kFlagOf[language - 1]));
@@ -224,7 +224,7 @@ TEST_F(ProgramTest, EveryCaptionFitsItsControlInEveryLanguage)
 TEST_F(ProgramTest, EveryOddsFieldEndsLeftOfTheCloseButton)
 {
     for (int language = 1; language <= 5; ++language) {
-        LangCode() = std::uint8_t(language);
+        LangCode() = Language(language);
         for (const Lottery &lottery : kOddsLotteries) {
             showOdds(lottery.drawn, lottery.balls);
             auto *window = forms().form<OddsWindow>(names::Odds);
@@ -260,7 +260,7 @@ TEST_F(ProgramTest, EveryOddsFieldEndsLeftOfTheCloseButton)
 TEST_F(ProgramTest, EveryOddsReportLiesWholeInsideTheOddsWindow)
 {
     for (int language = 1; language <= 5; ++language) {
-        LangCode() = std::uint8_t(language);
+        LangCode() = Language(language);
         for (const Lottery &lottery : kOddsLotteries) {
             showOdds(lottery.drawn, lottery.balls);
             auto *window = forms().form<OddsWindow>(names::Odds);
@@ -291,13 +291,13 @@ TEST_F(ProgramTest, EveryDisplayWindowShowsItsTicketsWholeInsideIt)
                 forms().unload(display);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 engine::resetState();
-                LangCode() = std::uint8_t(language);
-                engine::state().cst = {8, 80, 8, 0, 1};
+                LangCode() = Language(language);
+                engine::state().cst = {8, 80, 8, 0, engine::CustomSession::Chosen};
                 for (int n = 1; n <= engine::completionTarget(lottery.kind); ++n) {
                     engine::lucky(lottery.kind).numClicked = static_cast<std::uint8_t>(n * 3);
                     engine::AddLuckyNum(lottery.kind);
                 }
-                engine::lucky(lottery.kind).entState = 2;
+                engine::lucky(lottery.kind).entState = engine::EntryState::HandedOver;
                 forms().show(screen);
                 click(screen, QString::fromLatin1(lottery.optionPrefix) + QString::number(count));
                 click(screen, QStringLiteral("disSel"));

@@ -28,7 +28,7 @@ namespace {
 class SnapshotMessages : public ScriptedMessages
 {
 public:
-    MsgAnswer show(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+    MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
                    QWidget *owner) override
     {
         if (auto *settings = forms().isLoaded(names::LottSet) ? forms().form(names::LottSet) : nullptr) {
@@ -37,7 +37,7 @@ public:
                 texts << settings->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
             boxTexts << texts.join(QLatin1Char('|'));
         }
-        return ScriptedMessages::show(text, buttons, title, icon, owner);
+        return ScriptedMessages::showBox(text, buttons, title, icon, owner);
     }
     QStringList boxTexts;
 };
@@ -155,7 +155,7 @@ TEST_F(EntryTest, Full649FlowFromTheMainWindow)
     click(names::Entry649, "btnNext");
     EXPECT_FALSE(screen->isVisible());
     EXPECT_FALSE(screen->isEnabled());
-    EXPECT_EQ(engine::lucky(LottKind::Lott649).entState, 2);
+    EXPECT_EQ(engine::lucky(LottKind::Lott649).entState, engine::EntryState::HandedOver);
     EXPECT_EQ(engine::lucky(LottKind::Lott649).quickPick, 0);
     ASSERT_TRUE(forms().isVisible(names::SelectPrn649));
     EXPECT_EQ(child<QLabel>(names::SelectPrn649, "lblSkewInfo")->text(), "Percent chance of lucky numbers= 20");
@@ -210,7 +210,7 @@ TEST_F(EntryTest, UndoRemovesTheLastNumber)
     EXPECT_EQ(snapshots.shown().size(), 2);
 
     // Custom: Undo on a complete set.
-    engine::state().cst = {2, 49, 6, 0, 1};
+    engine::state().cst = {2, 49, 6, 0, engine::CustomSession::Chosen};
     forms().show(names::EntryCst);
     clickNumbers(LottKind::LottCst, {8, 9});
     click(names::EntryCst, "btnUndoCst");
@@ -220,7 +220,7 @@ TEST_F(EntryTest, UndoRemovesTheLastNumber)
 
 TEST_F(EntryTest, UndoOnAnEmptySetWhitensTheLabelWhereTheFullRefreshRuns)
 {
-    engine::state().cst = {6, 49, 6, 0, 1};
+    engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
     const struct { LottKind kind; bool white; } cases[] = {
         {LottKind::Lott649, false}, {LottKind::LottS7, true}, {LottKind::LottCst, true}};
     for (const auto &c : cases) {
@@ -249,7 +249,7 @@ TEST_F(EntryTest, QuickPickOnAnEmptySet)
     EXPECT_FALSE(screen->isEnabled());
     const engine::LuckyState &s = engine::lucky(LottKind::LottS7);
     EXPECT_EQ(s.skewFac, 0.0);
-    EXPECT_EQ(s.entState, 2);
+    EXPECT_EQ(s.entState, engine::EntryState::HandedOver);
     EXPECT_EQ(s.quickPick, 1);
     ASSERT_TRUE(forms().isVisible(names::SelectPrnS7));
     EXPECT_EQ(child<QLabel>(names::SelectPrnS7, "lblSkewInfo_S7")->text(), "Quick Pick sets no lucky numbers= 0");
@@ -372,20 +372,20 @@ TEST_F(EntryTest, TipMessages)
     };
     forms().show(names::Entry649);
     for (const auto &c : cases) {
-        LangCode() = c.lang;
+        LangCode() = Language(c.lang);
         snapshots.clear();
         clickLabel(names::Entry649, "lbl649ent");
         EXPECT_EQ(snapshots.shown(), (QList<ShownMessage>{{QString::fromUtf8(c.prompt), QString::fromUtf8(c.title)}}));
     }
     EXPECT_EQ(LangCode(), 5);
-    LangCode() = 7;
+    LangCode() = Language(7);
     snapshots.clear();
     clickLabel(names::Entry649, "lbl649ent");
     clickLabel(names::Entry649, "lbl649ent_shw");
     EXPECT_TRUE(snapshots.shown().isEmpty());
 
     // Super 7 and custom answer on their display labels, in English whatever the language.
-    LangCode() = 3;
+    LangCode() = German;
     forms().show(names::EntryS7);
     forms().show(names::EntryCst);
     clickLabel(names::EntryS7, "lblS7");
@@ -437,7 +437,7 @@ TEST_F(EntryTest, CustomGridFollowsTheBallsInTheLottery)
     };
     for (const auto &c : cases) {
         forms().unloadAll();
-        engine::state().cst = {8, static_cast<std::int16_t>(c.balls), 8, 0, 1};
+        engine::state().cst = {8, static_cast<std::int16_t>(c.balls), 8, 0, engine::CustomSession::Chosen};
         forms().show(names::EntryCst);
         EXPECT_EQ(child<QPushButton>(names::EntryCst, "btnS1")->geometry(), QRect(24, 24, 33, 17));
         int visible = 0;
@@ -454,7 +454,7 @@ TEST_F(EntryTest, CustomGridFollowsTheBallsInTheLottery)
 
     // The set size never exceeds the balls drawn once the screen has loaded.
     forms().unloadAll();
-    engine::state().cst = {8, 49, 5, 0, 1};
+    engine::state().cst = {8, 49, 5, 0, engine::CustomSession::Chosen};
     forms().show(names::EntryCst);
     EXPECT_EQ(engine::state().cst.setSize, 5);
     EXPECT_EQ(forms().form(names::EntryCst)->windowTitle(), "Number set size  5  Balls drawn  5  Balls in lottery  49");
@@ -546,15 +546,15 @@ TEST_F(EntryTest, SettingsNextReportsAndCorrectsInOrder)
     // Nothing happens while the custom entry screen shows.
     snapshots.clear();
     setTexts("6", "6", "100");
-    forms().form<SettingsWindow>(names::LottSet)->cmdNext_Click();
+    forms().form<SettingsWindow>(names::LottSet)->nextClick();
     EXPECT_TRUE(snapshots.shown().isEmpty());
     EXPECT_EQ(engine::state().cst.ballsIn, 80);
 }
 
 TEST_F(EntryTest, SettingsLoadAndCancel)
 {
-    LangCode() = 5;
-    engine::state().cst = {3, 80, 8, 0, 1};
+    LangCode() = Spanish;
+    engine::state().cst = {3, 80, 8, 0, engine::CustomSession::Chosen};
     forms().show(names::MainWindow);
     auto *main = forms().form(names::MainWindow);
     forms().show(names::LottSet);
@@ -575,7 +575,7 @@ TEST_F(EntryTest, SettingsLoadAndCancel)
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->isEnabled());
 
-    LangCode() = 0;
+    LangCode() = NotChosen;
     forms().unload(names::LottSet);
     EXPECT_EQ(child<QLabel>(names::LottSet, "Label3")->text(), "balls in lottery       (9-80)");
     EXPECT_EQ(LangCode(), 0);
@@ -620,13 +620,13 @@ TEST_F(EntryTest, OddsOf649AsDrawnFields)
 
 TEST_F(EntryTest, OddsOfSuper7AndOfACustomLottery)
 {
-    LangCode() = 4;
+    LangCode() = Italian;
     forms().show(names::EntryS7);
     click(names::EntryS7, "cmdS7Odds");
     EXPECT_EQ(oddsLines()[3], (QStringList{"    1", "7/47", " .1489", " .8510"}));
     EXPECT_EQ(oddsLines().last(), QStringList{"Gli odds di stravince gli lotteria  7/ 47 are 1 in  62891499 "});
 
-    engine::state().cst = {1, 9, 1, 0, 1};
+    engine::state().cst = {1, 9, 1, 0, engine::CustomSession::Chosen};
     forms().show(names::EntryCst);
     forms().form(names::EntryCst)->setWindowTitle("changed");
     click(names::EntryCst, "cmdCOdds");
@@ -645,7 +645,7 @@ TEST_F(EntryTest, CustomResetFromTheMainWindow)
     click(names::EntryCst, "btnNextCst");
     click(names::SelectPrnCst, "disSel");
     EXPECT_EQ(shownLines(LottKind::LottCst).size(), 5);
-    EXPECT_EQ(engine::state().cst.session, 2);
+    EXPECT_EQ(engine::state().cst.session, engine::CustomSession::Displayed);
     QWidget *oldSettings = forms().form(names::LottSet);
 
     snapshots.clear();
@@ -657,7 +657,7 @@ TEST_F(EntryTest, CustomResetFromTheMainWindow)
     EXPECT_NE(forms().form(names::LottSet), oldSettings);
     EXPECT_EQ(settingsTexts("Text1", "Text2", "Text3"), (QStringList{"6", "6", "49"}));
     EXPECT_EQ(engine::lucky(LottKind::LottCst).count, 0);
-    EXPECT_EQ(engine::lucky(LottKind::LottCst).entState, 0);
+    EXPECT_EQ(engine::lucky(LottKind::LottCst).entState, engine::EntryState::Entering);
 
     // A second custom lottery: fresh screen, fresh set.
     clickLabel(names::LottSet, "imgCBtnDn2");

@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, CaptionsAndTipsInEveryLanguage)
         {5, {"Costumbre", "Ayudar", "Sobre", "649", "Super 7"}, "Poner en marcha Picking por hacer tictac el tope botoneses."},
     };
     for (const auto &c : cases) {
-        applyLanguage(c.lang);
+        applyLanguage(Language(c.lang));
         EXPECT_EQ(LangCode(), c.lang);
         EXPECT_EQ(captions(), c.captions);
         boxes.clear();
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, LotteryButtonsOpenOneEntryScreenUntilHandedOver)
     EXPECT_EQ(StubForm::loads, 1);
 
     forms().hide(names::Entry649);
-    engine::lucky(engine::LottKind::Lott649).entState = 2;
+    engine::lucky(engine::LottKind::Lott649).entState = engine::EntryState::HandedOver;
     click(names::MainWindow, "cmd649");
     EXPECT_FALSE(forms().isVisible(names::Entry649));
 
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, CustomStartSequence)
     // First press: the settings screen opens; again while it shows: "Already Custom" only.
     click(names::MainWindow, "btnCst");
     EXPECT_TRUE(forms().isVisible(names::LottSet));
-    EXPECT_EQ(engine::state().cst.session, 1);
+    EXPECT_EQ(engine::state().cst.session, engine::CustomSession::Chosen);
     click(names::MainWindow, "btnCst");
     EXPECT_EQ(boxes.texts(), QStringList{"Already Custom"});
     EXPECT_EQ(boxes.shown()[0].title, "Numora INET 1.6");
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, CustomStartSequence)
 
     // Handed over: the press does nothing, silently.
     forms().hide(names::LottSet);
-    engine::lucky(engine::LottKind::LottCst).entState = 2;
+    engine::lucky(engine::LottKind::LottCst).entState = engine::EntryState::HandedOver;
     click(names::MainWindow, "btnCst");
     EXPECT_FALSE(forms().isVisible(names::LottSet));
     EXPECT_EQ(boxes.shown().size(), 1);
@@ -130,18 +130,18 @@ TEST_F(MainWindowTest, CustomStartSequence)
     // old selections screen is still open.
     forms().show(names::SelectPrnCst);
     forms().show(names::DisplayCst);
-    EXPECT_EQ(engine::state().cst.session, 2);
-    engine::state().cst = {3, 80, 8, 1, 2};
+    EXPECT_EQ(engine::state().cst.session, engine::CustomSession::Displayed);
+    engine::state().cst = {3, 80, 8, 1, engine::CustomSession::Displayed};
     click(names::MainWindow, "btnCst");
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_FALSE(forms().isLoaded(names::SelectPrnCst));
     EXPECT_FALSE(forms().isLoaded(names::DisplayCst));
     EXPECT_TRUE(forms().isVisible(names::LottSet));
     EXPECT_NE(forms().form(names::LottSet), settings);
-    EXPECT_EQ(engine::lucky(engine::LottKind::LottCst).entState, 0);
+    EXPECT_EQ(engine::lucky(engine::LottKind::LottCst).entState, engine::EntryState::Entering);
     EXPECT_EQ(engine::state().cst.setSize, 6);
     EXPECT_EQ(engine::state().cst.ballsIn, 49);
-    EXPECT_EQ(engine::state().cst.session, 1);
+    EXPECT_EQ(engine::state().cst.session, engine::CustomSession::Chosen);
 }
 
 TEST_F(MainWindowTest, ClosingItEndsTheProgram)

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -48,13 +49,13 @@ protected:
     void handOver(LottKind kind, int skew, bool quickPick = false)
     {
         if (kind == LottKind::LottCst && engine::state().cst.ballsIn == 0)
-            engine::state().cst = {6, 49, 6, 0, 1};
+            engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
         for (int n = 1; n <= engine::completionTarget(kind); ++n) {
             engine::lucky(kind).numClicked = static_cast<std::uint8_t>(n * 3);
             engine::AddLuckyNum(kind);
         }
         engine::setSkewPercent(kind, skew);
-        engine::lucky(kind).entState = 2;
+        engine::lucky(kind).entState = engine::EntryState::HandedOver;
         if (quickPick) {
             engine::lucky(kind).skewFac = 0;
             engine::lucky(kind).quickPick = 1;
@@ -141,7 +142,7 @@ TEST_F(SelectionsTest, CaptionsFollowTheLanguageAtLoad)
     };
     for (const auto &c : cases) {
         forms().unloadAll();
-        LangCode() = c.lang;
+        LangCode() = Language(c.lang);
         handOver(c.kind, 20);
         const QString screenName = SelectionScreen::nameOf(c.kind);
         const QString prefix = c.kind == LottKind::Lott649 ? "optSel" : "opSel";
@@ -259,7 +260,7 @@ TEST_F(SelectionsTest, PagesOfEveryLottery)
     };
     for (const auto &c : cases) {
         engine::resetState();
-        engine::state().cst = {8, 80, 8, 0, 1};
+        engine::state().cst = {8, 80, 8, 0, engine::CustomSession::Chosen};
         paper = RecordingPrinter();
         forms().unloadAll();
         handOver(c.kind, 50);
@@ -306,7 +307,7 @@ TEST_F(SelectionsTest, CloseEndsTheProgram)
 
 TEST_F(SelectionsTest, ACustomLotteryDrawingMoreThanItHoldsIsRefused)
 {
-    engine::state().cst = {6, 9, 10, 0, 1};
+    engine::state().cst = {6, 9, 10, 0, engine::CustomSession::Chosen};
     handOver(LottKind::LottCst, 20);
     click(names::SelectPrnCst, "disSel");
     EXPECT_EQ(boxes.texts(), QStringList{"Pick is greater than the number of balls, Numora will cmdClose"});
@@ -347,7 +348,7 @@ TEST_F(SelectionsTest, CtrlCAndTheMenusCopyPutTheShownTicketsOnTheClipboard)
     EXPECT_EQ(clipboard->text(), tickets);
 
     // The other two windows copy their own lines: seven numbers, and the custom count.
-    engine::state().cst = {3, 9, 3, 0, 1};
+    engine::state().cst = {3, 9, 3, 0, engine::CustomSession::Chosen};
     for (LottKind kind : {LottKind::LottS7, LottKind::LottCst}) {
         handOver(kind, 50);
         click(SelectionScreen::nameOf(kind), "disSel");
@@ -403,7 +404,7 @@ TEST_F(SelectionsTest, MenuCaptionsFollowTheLanguageWhenTheMenuOpens)
         {1, "Copy", "Save as PDF..."},          {0, "Copy", "Save as PDF..."},
     };
     for (const auto &c : cases) {
-        LangCode() = c.lang;
+        LangCode() = Language(c.lang);
         QMenu *menu = openMenu(window);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8(c.copy)) << int(c.lang);
@@ -433,7 +434,7 @@ TEST_F(SelectionsTest, APageThePrinterDidNotTakeIsReportedInTheLanguage)
         forms().unloadAll();
         engine::resetState();
         boxes.clear();
-        LangCode() = c.lang;
+        LangCode() = Language(c.lang);
         handOver(LottKind::Lott649, 20);
         click(names::SelectPrn649, "prnSel");
         ASSERT_EQ(boxes.shown().size(), 2) << int(c.lang);
@@ -544,7 +545,7 @@ TEST_F(SavePdfTest, CtrlSSavesThePrintedPageOfTheLinesShownAndKeepsTheWindow)
         {LottKind::LottS7, "super7", {"NUMORA 5", "SUPER SEVEN SELECTIONS:"}},
         {LottKind::LottCst, "custom-4-30", {"Numora Custom Mode 5", "Customized lottery 4/30 SELECTIONS:"}},
     };
-    engine::state().cst = {4, 30, 4, 0, 1};
+    engine::state().cst = {4, 30, 4, 0, engine::CustomSession::Chosen};
     for (const auto &c : cases) {
         DisplayWindow *window = shown(c.kind);
         ASSERT_NE(window, nullptr);
@@ -650,12 +651,12 @@ TEST_F(SavePdfTest, TheNotPrintedBoxLeavesTheDisplayWindowUsableUntilTheEnd)
     class SavingFirst : public ScriptedMessages
     {
     public:
-        MsgAnswer show(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+        MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
                        QWidget *owner) override
         {
             if (icon == MsgIcon::Critical && onBox)
                 onBox();
-            return ScriptedMessages::show(text, buttons, title, icon, owner);
+            return ScriptedMessages::showBox(text, buttons, title, icon, owner);
         }
         std::function<void()> onBox;
     } saving;

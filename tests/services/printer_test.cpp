@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -72,7 +73,7 @@ TEST(PrintFailureText, EveryReasonSpeaksEachLanguageAndKeepsThePrintersOwnName)
     for (const auto &c : cases) {
         QStringList texts;
         for (std::uint8_t lang = 0; lang <= 5; ++lang) {
-            LangCode() = lang;
+            LangCode() = Language(lang);
             const QString text = printFailureText(c.reason, name);
             EXPECT_EQ(text.contains(name), c.named) << text.toStdString();
             EXPECT_FALSE(text.contains("%1")) << text.toStdString();
@@ -83,7 +84,7 @@ TEST(PrintFailureText, EveryReasonSpeaksEachLanguageAndKeepsThePrintersOwnName)
         EXPECT_EQ(QSet<QString>(texts.begin() + 1, texts.end()).size(), 5) << texts.join('|').toStdString();
     }
     EXPECT_EQ(LangCode(), 5);
-    LangCode() = 0;
+    LangCode() = NotChosen;
 }
 
 QString pdfText(const QString &path)
@@ -265,6 +266,39 @@ TEST_F(PdfPage, SavedPageIsThePageThePrinterGets)
     const QStringList geometry = pageGeometry(saved);
     ASSERT_GT(geometry.size(), 10);
     EXPECT_EQ(geometry, pageGeometry(printed));
+}
+
+// A printer that refuses to start a second page, as one does that runs out of paper or is
+// cancelled mid-job.
+class NoSecondPagePrinter : public QPrinter
+{
+public:
+    using QPrinter::QPrinter;
+    bool newPage() override { return false; }
+};
+
+TEST(PrintLines, APageThePrinterRefusesIsReportedNotPrinted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct { const char *name; int lines; bool printed; } cases[] = {
+        {"one page", 3, true},
+        {"two pages", 200, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NoSecondPagePrinter device(QPrinter::HighResolution);
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(dir.filePath(QString::fromLatin1(c.name) + ".pdf"));
+        QStringList lines;
+        for (int i = 1; i <= c.lines; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        const PrintResult result = printLines(device, lines);
+        EXPECT_EQ(result.ok, c.printed);
+        EXPECT_EQ(result.error, c.printed ? QString()
+                                          : QString("The printer reported an error. The page may "
+                                                    "not have been printed."));
+    }
 }
 
 TEST_F(PdfPage, PaperFollowsTheLocalesMeasurement)

@@ -4,8 +4,8 @@
 
 namespace numora {
 
-MsgAnswer ScriptedMessages::show(const QString &text, MsgButtons buttons, const QString &title,
-                                 MsgIcon icon, QWidget *owner)
+MsgAnswer ScriptedMessages::showBox(const QString &text, MsgButtons buttons, const QString &title,
+                                    MsgIcon icon, QWidget *owner)
 {
     m_shown.append({text, boxTitle(title), buttons, icon, owner ? owner->objectName() : QString()});
     if (m_answers.empty())

@@ -17,16 +17,16 @@ namespace numora {
 class ScriptedMessages : public Messages
 {
 public:
-    MsgAnswer show(const QString &text, MsgButtons buttons = MsgButtons::Ok,
-                   const QString &title = {}, MsgIcon icon = MsgIcon::None,
-                   QWidget *owner = nullptr) override;
-
     void queue(MsgAnswer answer);
     void queue(std::initializer_list<MsgAnswer> answers);
 
     const QList<ShownMessage> &shown() const { return m_shown; }
     QStringList texts() const;
     void clear();
+
+protected:
+    MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+                      QWidget *owner) override;
 
 private:
     std::deque<MsgAnswer> m_answers;
