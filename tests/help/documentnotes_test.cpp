@@ -108,12 +108,12 @@ TEST(DocumentNotes, SayWhatTheReaderFoundNotWhatTheFileIsNow)
     const rtf::ReadResult cut = readAs(folder, "guide.rtf", "{\\rtf1 {\\b Hello}");
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(folder.path()).mkdir("guide.rtf"));
-    EXPECT_EQ(documentFault(path, cut, 1),
+    EXPECT_EQ(documentFault(path, cut, English),
               QString("The file \"%1\" is damaged: it ends before all its groups are closed, so it may be cut short.")
                   .arg(QDir::toNativeSeparators(path)));
 
     const rtf::ReadResult isFolder = readAs(folder, "guide.rtf", nullptr);
     ASSERT_TRUE(QDir(path).removeRecursively());
-    EXPECT_EQ(documentFault(path, isFolder, 1),
+    EXPECT_EQ(documentFault(path, isFolder, English),
               QString("\"%1\" is a folder, not a document.").arg(QDir::toNativeSeparators(path)));
 }
