@@ -85,7 +85,8 @@ package: build
 	@bash packaging/check-package.sh $(BUILD_DIR)/numora_$$(sed -n '1s/^numora (\(.*\)).*/\1/p' packaging/changelog)_$$(dpkg --print-architecture).deb
 
 # libFuzzer targets, built with clang: `make fuzz` runs each for FUZZ_SECONDS; `make test`
-# runs each briefly. Inputs that break a target are written to fuzz/regressions/<target>/.
+# runs each briefly. Inputs that break a target are written to fuzz/regressions/<target>/. The
+# replays of the kept inputs are built here too, as the sanitizer-built libraries link them.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = rtf rtf_tokenizer settings_text
@@ -93,7 +94,7 @@ FUZZ_TARGETS = rtf rtf_tokenizer settings_text
 fuzz-build: deps
 	@CXX=clang++ CC=clang cmake -S . -B $(FUZZ_DIR) -G Ninja -DNUMORA_FUZZ_ONLY=ON $(LAUNCHER_FLAGS) $(WERROR_FLAGS) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS)) $(addsuffix _replay,$(FUZZ_TARGETS))
 
 fuzz: fuzz-build
 	@bash scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
