@@ -15,7 +15,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 endif
 
-.PHONY: deps configure build run check check-e2e test san-configure san-build test-san soak test-fuzz fuzz fuzz-build bench clean
+.PHONY: deps configure build run check check-e2e test san-configure san-build test-san soak test-fuzz fuzz fuzz-build bench clean windows test-windows
 
 deps:
 	@bash scripts/install-deps.sh
@@ -48,6 +48,7 @@ SAN_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 test: check check-e2e
 	@$(MAKE) --no-print-directory test-san
 	@$(MAKE) --no-print-directory test-fuzz
+	@$(MAKE) --no-print-directory test-windows
 
 san-configure: deps
 	@cmake -S . -B $(SAN_DIR) -G Ninja $(LAUNCHER_FLAGS) $(WERROR_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DNUMORA_BUILD_BENCH=OFF \
@@ -76,6 +77,25 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD_DIR)
+
+# Numora for 64-bit Windows, cross-built with mingw-w64 into build-windows/: the program folder
+# (build-windows/app), the installer numora-<version>-win64.exe and the same folder as a zip.
+# Qt for Windows is built from Debian's sources on a machine's first run and kept in a cache
+# outside the checkout (packaging/windows/build-qt.sh). `make test-windows` runs the Windows
+# build's suites under Wine, then installs, uses and uninstalls the program there.
+WIN_DIR ?= build-windows
+windows: deps
+	@qt=$$(bash packaging/windows/build-qt.sh) && \
+	cmake -S . -B $(WIN_DIR) -G Ninja $(LAUNCHER_FLAGS) $(WERROR_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/windows-toolchain.cmake \
+		-DNUMORA_DRIVER_LAYOUT=$(CURDIR)/$(BUILD_DIR)/layout/numora-layout.json > /dev/null
+	@cmake --build $(WIN_DIR) -j $(JOBS)
+	@cd $(WIN_DIR) && cpack -G "NSIS;ZIP" > cpack.log 2>&1 || { cat cpack.log; exit 1; }
+
+# The installer's end-to-end test drives the program by the layout the Linux build writes.
+test-windows: build windows
+	@cd $(WIN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The Debian package, then the verdict of lintian, desktop-file-validate and appstreamcli on it,
 # each where it is installed (apt-get install lintian desktop-file-utils appstream).

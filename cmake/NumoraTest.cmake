@@ -3,6 +3,33 @@
 # Qt's offscreen platform. QAPP (implies WIDGETS) links a GoogleTest main that creates the
 # QApplication widget tests need (tests/support/widget_test_main.cpp) in place of gtest_main,
 # and the test support library (tests/support: the shared fixtures and the services' doubles).
+#
+# In the Windows build each test runs under Wine (the toolchain's emulator), in a Wine prefix of
+# the build's own that the fixture numora_wine_prefix makes anew for each run, with Qt's
+# libraries and the compiler's run-time on its PATH and the offscreen platform chosen.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  set(NUMORA_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+  set(wine_path "")
+  foreach(dir IN LISTS NUMORA_WINDOWS_RUNTIME_PATH)
+    string(REPLACE "/" "\\" dir "Z:${dir}")
+    string(APPEND wine_path "${dir}\;")
+  endforeach()
+  add_test(NAME windows_wine_prefix
+    COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/wine-prefix.sh ${NUMORA_WINE_PREFIX}
+            QT_QPA_PLATFORM=offscreen "PATH=${wine_path}C:\\windows\\system32\;C:\\windows")
+  set_tests_properties(windows_wine_prefix PROPERTIES FIXTURES_SETUP numora_wine_prefix
+    TIMEOUT 120 LABELS windows)
+endif()
+
+# Runs a test of the Windows build in the build's Wine prefix; does nothing in other builds.
+function(numora_test_under_wine name)
+  if(NUMORA_WINE_PREFIX)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT WINEPREFIX=${NUMORA_WINE_PREFIX}
+                 WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=")
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED numora_wine_prefix LABELS windows)
+  endif()
+endfunction()
+
 function(numora_add_test name)
   cmake_parse_arguments(ARG "WIDGETS;QAPP;QTEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -20,4 +47,5 @@ function(numora_add_test name)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+  numora_test_under_wine(${name})
 endfunction()

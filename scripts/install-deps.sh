@@ -16,6 +16,12 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
   python3 python3-xlib
   weston qt6-wayland
+  # The Windows build: the cross compiler, Qt's and libpng's Debian sources built with it
+  # (dpkg-dev unpacks them, Qt's shader tool qsb comes from the host), the installer maker,
+  # Wine to run and test it, Ghostscript to read the pages it prints.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  mingw-w64-x86-64-dev libz-mingw-w64-dev googletest dpkg-dev patch qt6-shadertools-dev
+  nsis wine wine64 ghostscript
 )
 
 missing=()

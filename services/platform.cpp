@@ -72,7 +72,7 @@ bool GetKeyValue(KeyRootHandle KeyRoot, const QString &KeyName, const QString &S
     const QByteArray value = buffer.left(n > 0 && buffer.at(n - 1) == '\0' ? n - 1 : n);
 
     if (read.type == kRegSz) {
-        KeyVal = QString::fromLocal8Bit(value);
+        KeyVal = QString::fromUtf8(value);
     } else if (read.type == kRegDword) {
         QString hex = QStringLiteral("&h");
         for (qsizetype i = value.size() - 1; i >= 0; --i)

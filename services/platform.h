@@ -25,7 +25,8 @@ struct KeyValueRead
 {
     bool ok = false;        // false: the value is missing or could not be read
     std::uint32_t type = 0;
-    QByteArray bytes;       // the stored bytes, a string's terminating NUL included if stored
+    QByteArray bytes;       // the stored bytes; a string as UTF-8, its terminating NUL
+                            // included if stored
     std::uint32_t size = 0; // the size the store reports, in bytes
 
     bool operator==(const KeyValueRead &) const = default;

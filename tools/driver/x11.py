@@ -2,7 +2,9 @@
 """Drives the real program on an X display by the names of its windows and controls.
 
 Every window of the program carries its name as WM_WINDOW_ROLE; its controls' places come from
-the layout file the build writes (layout.py). Needs python3-xlib and xdotool.
+the layout file the build writes (layout.py). Needs python3-xlib and xdotool. The Windows
+program under Wine has no window roles: with NUMORA_DRIVER_TITLES=1 a window is known by its
+title in the layout instead (an untitled one, the splash, by its title and client size).
 
     drive = X11Driver(Layout.for_program(program))
     drive.click("frm649sw_1", "cmd649")
@@ -43,6 +45,33 @@ class X11Driver:
         self.role = self.display.intern_atom("WM_WINDOW_ROLE")
         self.stacking = self.display.intern_atom("_NET_CLIENT_LIST_STACKING")
         self.placed = set()  # X windows seen settled where the window manager put them
+        self.by_title = os.environ.get("NUMORA_DRIVER_TITLES") == "1"
+        self.net_name = self.display.intern_atom("_NET_WM_NAME")
+        self.utf8 = self.display.intern_atom("UTF8_STRING")
+
+    def _title_of(self, win):
+        try:
+            prop = win.get_full_property(self.net_name, self.utf8)
+            if prop is not None:
+                return prop.value.decode("utf-8", "replace")
+            name = win.get_wm_name()
+        except Xerror.XError:
+            return None
+        return name.decode("latin-1") if isinstance(name, bytes) else name
+
+    def _is(self, win, name):
+        if not self.by_title:
+            return self._role_of(win) == name
+        wanted = self.layout.window(name)
+        if self._title_of(win) != wanted.title:
+            return False
+        if wanted.title:
+            return True
+        try:
+            geometry = win.get_geometry()
+        except Xerror.XError:
+            return False
+        return (geometry.width, geometry.height) == (wanted.width, wanted.height)
 
     def _role_of(self, win):
         try:
@@ -62,7 +91,7 @@ class X11Driver:
             candidates = self.root.query_tree().children
         found = []
         for win in candidates:
-            if self._role_of(win) != name:
+            if not self._is(win, name):
                 continue
             try:
                 if win.get_attributes().map_state == X.IsViewable:
