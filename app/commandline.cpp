@@ -10,6 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace numora {
 
 namespace {
@@ -55,8 +62,31 @@ constexpr QtOption kQtOptions[] = {
     {"widgetcount", false},   {"testability", false},
 };
 
+#ifdef _WIN32
+// A windowed program has no console of its own: what it says on the command line goes to the
+// console of the command prompt that started it, unless its output is already going somewhere.
+void useParentConsole()
+{
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN)
+        return;
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE *ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stdout);
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+    }
+}
+#endif
+
 void print(std::FILE *stream, const QString &text)
 {
+#ifdef _WIN32
+    useParentConsole();
+#endif
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }

@@ -6,6 +6,14 @@ class QPaintDevice;
 
 namespace numora {
 
+#ifdef _WIN32
+// Windows has the fonts the design names: Arial (the display windows, the printed page) and
+// MS Sans Serif 8.25 point (the controls).
+inline constexpr const char *kDesignFontFamily = "Arial";
+inline constexpr qreal kDesignFontSize = 8.25;
+inline constexpr const char *kControlFontFamily = "MS Sans Serif";
+inline constexpr qreal kControlFontSize = kDesignFontSize;
+#else
 // Where the design names Arial (the display windows, the printed page): Liberation Sans,
 // metric-compatible with Arial.
 inline constexpr const char *kDesignFontFamily = "Liberation Sans";
@@ -17,6 +25,7 @@ inline constexpr qreal kDesignFontSize = 8.25;
 // Narrow at the size whose average character width is MS Sans Serif's (5 pixels at 96 dpi).
 inline constexpr const char *kControlFontFamily = "Liberation Sans Narrow";
 inline constexpr qreal kControlFontSize = 9.75;
+#endif
 // MS Sans Serif 8.25 point sets its lines 13 pixels (195 twips) apart; Liberation Sans Narrow
 // at the control size sets them 15 apart, which is more than the windows and labels were sized
 // for. Lines in the control font keep the designed distance.

@@ -24,7 +24,10 @@ qtbase_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_dbus=OFF
+  # No OpenGL, Vulkan or Direct2D (the program paints with the raster engine), so neither the
+  # DirectWrite font engine, which Qt builds only with Direct2D, nor dynamic OpenGL.
+  -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF -DFEATURE_dbus=OFF
   -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_ssl=OFF
   -DFEATURE_schannel=OFF -DFEATURE_tabletevent=OFF
   # Qt's own FreeType, for the offscreen platform the widget tests use.
@@ -69,68 +72,75 @@ echo "$key" > "$work/.key"
 log=$work/build.log
 echo "Building Qt $qt_version for Windows once for this machine (about 30 minutes): $prefix" >&2
 echo "  log: $log" >&2
-{
-  # Sources: Debian's own, unpacked with its patches applied, then this project's patches.
-  if [ ! -f "$work/src/.unpacked" ]; then
-    rm -rf "$work/src"
-    bash "$here/fetch-debian-source.sh" "$work/src" qt6-base qt6-multimedia libpng1.6
-    for patch in "${patches[@]}"; do
-      name=$(basename "$patch")
-      dir=$(ls -d "$work/src/${name%%_*}"-*/ | head -n1)
-      echo "applying $name to $dir"
-      patch -d "$dir" -p1 --forward < "$patch"
-    done
-    touch "$work/src/.unpacked"
-  fi
-  qtbase_src=$(ls -d "$work"/src/qt6-base-*/ | head -n1)
-  multimedia_src=$(ls -d "$work"/src/qt6-multimedia-*/ | head -n1)
-  libpng_src=$(ls -d "$work"/src/libpng1.6-*/ | head -n1)
-
-  # Windows' headers and import libraries have lower-case names; Qt's sources name some of
-  # them with capitals (Mferror.h, -lMfplat), which a case-sensitive file system does not
-  # find. A folder of links under the names the sources use stands in.
-  shim=$work/case-shim
-  mkdir -p "$shim/include" "$shim/lib"
-  mingw=/usr/x86_64-w64-mingw32
-  grep -rhoE '#include <[A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h>' "$multimedia_src/src" \
-    | sed -E 's/#include <(.*)>/\1/' | sort -u | while read -r header; do
-      lower=$(echo "$header" | tr 'A-Z' 'a-z')
-      if [ -f "$mingw/include/$lower" ] && [ ! -f "$mingw/include/$header" ]; then
-        ln -sf "$mingw/include/$lower" "$shim/include/$header"
-      fi
-    done
-  for lib in "$mingw"/lib/lib*.a; do
-    base=$(basename "$lib" .a); base=${base#lib}
-    for upper in "${base^}" "${base^^}"; do
-      [ "$upper" = "$base" ] || ln -sf "$lib" "$shim/lib/lib$upper.a"
-    done
+# From here on everything goes to the log; a failing step ends the script with the log's end.
+exec 3>&2 > "$log" 2>&1
+trap 'status=$?; if [ $status != 0 ]; then
+        echo "Qt for Windows failed to build; the end of $log:" >&3; tail -n 40 "$log" >&3; fi' EXIT
+# Sources: Debian's own, unpacked with its patches applied, then this project's patches.
+if [ ! -f "$work/src/.unpacked" ]; then
+  rm -rf "$work/src"
+  bash "$here/fetch-debian-source.sh" "$work/src" qt6-base qt6-multimedia libpng1.6
+  for patch in "${patches[@]}"; do
+    name=$(basename "$patch")
+    dir=$(ls -d "$work/src/${name%%_*}"-*/ | head -n1)
+    echo "applying $name to $dir"
+    patch -d "$dir" -p1 --forward < "$patch"
   done
+  touch "$work/src/.unpacked"
+fi
+qtbase_src=$(ls -d "$work"/src/qt6-base-*/ | head -n1)
+multimedia_src=$(ls -d "$work"/src/qt6-multimedia-*/ | head -n1)
+libpng_src=$(ls -d "$work"/src/libpng1.6-*/ | head -n1)
 
-  common=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix"
-          -DCMAKE_CXX_FLAGS="-isystem $shim/include" -DCMAKE_C_FLAGS="-isystem $shim/include"
-          -DCMAKE_EXE_LINKER_FLAGS="-L$shim/lib" -DCMAKE_SHARED_LINKER_FLAGS="-L$shim/lib"
-          -DCMAKE_MODULE_LINKER_FLAGS="-L$shim/lib")
+# Windows' headers and import libraries have lower-case names; Qt's sources name some of
+# them with capitals (Mferror.h, -lMfplat), which a case-sensitive file system does not
+# find. A folder of links under the names the sources use stands in.
+shim=$work/case-shim
+mkdir -p "$shim/include" "$shim/lib"
+mingw=/usr/x86_64-w64-mingw32
+grep -rhoE '#include <[A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h>' "$multimedia_src/src" \
+  | sed -E 's/#include <(.*)>/\1/' | sort -u | while read -r header; do
+    lower=$(echo "$header" | tr 'A-Z' 'a-z')
+    if [ -f "$mingw/include/$lower" ] && [ ! -f "$mingw/include/$header" ]; then
+      ln -sf "$mingw/include/$lower" "$shim/include/$header"
+    fi
+  done
+for lib in "$mingw"/lib/lib*.a; do
+  base=$(basename "$lib" .a); base=${base#lib}
+  for upper in "${base^}" "${base^^}"; do
+    [ "$upper" = "$base" ] || ln -sf "$lib" "$shim/lib/lib$upper.a"
+  done
+done
 
-  cmake -S "$qtbase_src" -B "$work/qtbase" "${common[@]}" "${qtbase_options[@]}"
-  cmake --build "$work/qtbase" -j "$jobs"
-  cmake --install "$work/qtbase"
+# ccache, where the machine has it, keeps a second build (another key) short.
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+common=(-G Ninja "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix"
+        -DCMAKE_CXX_FLAGS="-isystem $shim/include" -DCMAKE_C_FLAGS="-isystem $shim/include"
+        -DCMAKE_EXE_LINKER_FLAGS="-L$shim/lib" -DCMAKE_SHARED_LINKER_FLAGS="-L$shim/lib"
+        -DCMAKE_MODULE_LINKER_FLAGS="-L$shim/lib")
 
-  cmake -S "$multimedia_src" -B "$work/qtmultimedia" "${common[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_spatialaudio=OFF \
-    -DFEATURE_quick3d=OFF
-  cmake --build "$work/qtmultimedia" -j "$jobs"
-  cmake --install "$work/qtmultimedia"
+cmake -S "$qtbase_src" -B "$work/qtbase" "${common[@]}" "${qtbase_options[@]}"
+cmake --build "$work/qtbase" -j "$jobs"
+cmake --install "$work/qtbase"
 
-  # libpng, which the program reads its pictures with; zlib is Debian's mingw one.
-  cmake -S "$libpng_src" -B "$work/libpng" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DPNG_TESTS=OFF \
-    -DPNG_STATIC=OFF -DPNG_EXECUTABLES=OFF -DPNG_FRAMEWORK=OFF -DSKIP_INSTALL_PROGRAMS=ON
-  cmake --build "$work/libpng" -j "$jobs"
-  cmake --install "$work/libpng"
-} > "$log" 2>&1 || { echo "Qt for Windows failed to build; the end of $log:" >&2; tail -n 40 "$log" >&2; exit 1; }
+cmake -S "$multimedia_src" -B "$work/qtmultimedia" "${common[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+  -DQt6ShaderTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6ShaderTools
+cmake --build "$work/qtmultimedia" -j "$jobs"
+cmake --install "$work/qtmultimedia"
+
+# libpng, which the program reads its pictures with; zlib is Debian's mingw one.
+cmake -S "$libpng_src" -B "$work/libpng" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DPNG_TESTS=OFF \
+  -DPNG_STATIC=OFF -DPNG_EXECUTABLES=OFF -DPNG_FRAMEWORK=OFF -DSKIP_INSTALL_PROGRAMS=ON
+cmake --build "$work/libpng" -j "$jobs"
+cmake --install "$work/libpng"
 
 touch "$prefix/.complete"
 rm -rf "$work"
-echo "$prefix"
+echo "$prefix" >&3
