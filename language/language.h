@@ -3,7 +3,6 @@
 #include "engine/lottery.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -26,14 +25,13 @@ void applyLanguage(Language language);
 
 // Qt's own texts (the text boxes' menus, standard buttons, the file dialog's labels) in
 // `language`, from Qt's translation file for it (qtbase_de.qm...); English, the texts Qt
-// carries, for English, for no language and where the file cannot be loaded. Returns whether
-// Qt speaks `language` now.
-bool applyQtTexts(Language language);
+// carries, for English, for no language and where the file cannot be loaded.
+void applyQtTexts(Language language);
 // Where Qt's translation files are looked for, first to last: the folder "translations" beside
 // the program (where a Windows build puts them), then Qt's own translations folder. A folder
 // given here is the only one looked in; an empty one restores the two.
 void setQtTranslationsFolder(const QString &folder);
-QStringList qtTranslationsFolders();
+
 // What follows the language: called by applyLanguage before LangCode changes. One follower; a
 // later call replaces it, an empty function removes it.
 void setLanguageFollower(std::function<void(Language)> follower);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator>
 
 namespace numora {
@@ -33,14 +34,7 @@ QString fileLanguage(Language language)
     }
 }
 
-} // namespace
-
-void setQtTranslationsFolder(const QString &folder)
-{
-    chosenFolder() = folder;
-}
-
-QStringList qtTranslationsFolders()
+QStringList translationsFolders()
 {
     if (!chosenFolder().isEmpty())
         return {chosenFolder()};
@@ -48,11 +42,18 @@ QStringList qtTranslationsFolders()
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
-bool applyQtTexts(Language language)
+} // namespace
+
+void setQtTranslationsFolder(const QString &folder)
+{
+    chosenFolder() = folder;
+}
+
+void applyQtTexts(Language language)
 {
     auto *app = QCoreApplication::instance();
     if (!app)
-        return false;
+        return;
     // One translator, owned by the application, in place while a language other than English
     // is in force.
     static QPointer<QTranslator> installed;
@@ -62,17 +63,16 @@ bool applyQtTexts(Language language)
     }
     const QString code = fileLanguage(language);
     if (code.isEmpty())
-        return true;
+        return;
     auto *translator = new QTranslator(app);
-    for (const QString &folder : qtTranslationsFolders()) {
+    for (const QString &folder : translationsFolders()) {
         if (translator->load(QStringLiteral("qtbase_") + code, folder)) {
             QCoreApplication::installTranslator(translator);
             installed = translator;
-            return true;
+            return;
         }
     }
     delete translator;
-    return false;
 }
 
 } // namespace numora
