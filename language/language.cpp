@@ -28,6 +28,7 @@ Language langCodeWithDefault()
 
 void applyLanguage(Language language)
 {
+    applyQtTexts(language);
     if (follower())
         follower()(language);
     LangCode() = language;

@@ -2,6 +2,8 @@
 
 #include "engine/lottery.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace numora {
@@ -16,9 +18,20 @@ Language &LangCode();
 // and is stored back. Returns the language in force.
 Language langCodeWithDefault();
 
-// Makes `language` the interface language: first whatever follows the language takes it (the
-// main window's captions), then LangCode holds it. The help window's flags call this.
+// Makes `language` the interface language: first Qt's own texts and whatever follows the
+// language take it (the main window's captions), then LangCode holds it. The help window's
+// flags call this.
 void applyLanguage(Language language);
+
+// Qt's own texts (the text boxes' menus, standard buttons, the file dialog's labels) in
+// `language`, from Qt's translation file for it (qtbase_de.qm...); English, the texts Qt
+// carries, for English, for no language and where the file cannot be loaded.
+void applyQtTexts(Language language);
+// Where Qt's translation files are looked for, first to last: the folder "translations" beside
+// the program (where a Windows build puts them), then Qt's own translations folder. A folder
+// given here is the only one looked in; an empty one restores the two.
+void setQtTranslationsFolder(const QString &folder);
+
 // What follows the language: called by applyLanguage before LangCode changes. One follower; a
 // later call replaces it, an empty function removes it.
 void setLanguageFollower(std::function<void(Language)> follower);

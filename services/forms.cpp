@@ -1,5 +1,7 @@
 #include "services/forms.h"
 
+#include "services/appearance.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBackingStore>
@@ -46,6 +48,8 @@ Form::Form(QWidget *parent, Qt::WindowFlags flags)
 {
     static const bool installed = (QAccessible::installFactory(formAccessible), true);
     Q_UNUSED(installed);
+    // The window and its controls take the design's colours, not the desktop theme's.
+    setPalette(designPalette());
 }
 
 void Form::hideEvent(QHideEvent *event)

@@ -290,7 +290,7 @@ GUIDES["en"] = {
     "percent": "{whole}.{tenth}%",
     "blocks": [
         ("title", "Numora"),
-        ("sub", "For Windows 98/ME/2000/NT4/XP"),
+        ("sub", "For Linux desktops and Windows"),
         ("p", "Numora picks numbers for the 6/49 lottery, for Super 7 and for a lottery of your own "
               "design, and mixes your personal lucky numbers into the tickets as much or as little "
               "as you like."),
@@ -444,7 +444,7 @@ GUIDES["fr"] = {
     "percent": "{whole},{tenth}~%",
     "blocks": [
         ("title", "Numora"),
-        ("sub", "Pour Windows 98/ME/2000/NT4/XP"),
+        ("sub", "Pour les bureaux Linux et Windows"),
         ("p", "Numora choisit des numéros pour la loterie 6/49, pour le Super 7 et pour une loterie "
               "que vous définissez vous-même, et mêle vos numéros chanceux à vos grilles, autant ou "
               "aussi peu que vous le souhaitez."),
@@ -613,7 +613,7 @@ GUIDES["de"] = {
     "percent": "{whole},{tenth}~%",
     "blocks": [
         ("title", "Numora"),
-        ("sub", "Für Windows 98/ME/2000/NT4/XP"),
+        ("sub", "Für Linux-Desktops und Windows"),
         ("p", "Numora wählt Zahlen für die Lotterie 6/49, für Super 7 und für eine Lotterie nach Ihren "
               "eigenen Regeln und mischt Ihre persönlichen Glückszahlen so stark oder so schwach in "
               "die Tipps, wie Sie möchten."),
@@ -779,7 +779,7 @@ GUIDES["it"] = {
     "percent": "{whole},{tenth}%",
     "blocks": [
         ("title", "Numora"),
-        ("sub", "Per Windows 98/ME/2000/NT4/XP"),
+        ("sub", "Per i desktop Linux e Windows"),
         ("p", "Numora sceglie i numeri per la lotteria 6/49, per il Super 7 e per una lotteria con "
               "regole tue, e mescola nelle schedine i tuoi numeri fortunati personali, tanto o poco "
               "quanto vuoi."),
@@ -943,7 +943,7 @@ GUIDES["es"] = {
     "percent": "{whole},{tenth}~%",
     "blocks": [
         ("title", "Numora"),
-        ("sub", "Para Windows 98/ME/2000/NT4/XP"),
+        ("sub", "Para escritorios Linux y Windows"),
         ("p", "Numora elige números para la lotería 6/49, para Super 7 y para una lotería a su medida, "
               "y mezcla en los boletos sus números de la suerte personales, tanto o tan poco como "
               "usted quiera."),

@@ -28,6 +28,10 @@ namespace {
 const QString kDocs = QStringLiteral(NUMORA_DOCS_DIR);
 const char *const kGuides[] = {"Numora User Guide.rtf", "649HlpGuideFrench.rtf", "649HlpGuideGerman.rtf",
                                "649HlpGuideItalian.rtf", "649HlpGuideSpanish.rtf"};
+// The line under each guide's title: the systems Numora runs on.
+const char *const kSystems[] = {"For Linux desktops and Windows", "Pour les bureaux Linux et Windows",
+                                "Für Linux-Desktops und Windows", "Per i desktop Linux e Windows",
+                                "Para escritorios Linux y Windows"};
 
 struct Picture
 {
@@ -76,13 +80,15 @@ GuideFacts factsOf(const QTextDocument &doc)
 
 TEST(Guides, EveryGuideReadsWithBoldColouredHeadingsAndTwoPictures)
 {
-    for (const char *name : kGuides) {
+    for (int i = 0; i < 5; ++i) {
+        const char *name = kGuides[i];
         SCOPED_TRACE(name);
         QTextDocument doc;
         const rtf::ReadResult result = rtf::readFile(QDir(kDocs).filePath(QString::fromLatin1(name)), doc);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_FALSE(result.damaged) << result.error.toStdString();
         EXPECT_EQ(doc.begin().text(), "Numora");
+        EXPECT_EQ(doc.begin().next().text(), QString::fromUtf8(kSystems[i]));
 
         const GuideFacts facts = factsOf(doc);
         EXPECT_EQ(facts.headings.size(), 7) << facts.headings.join(" | ").toStdString();
@@ -129,8 +135,7 @@ TEST(Guides, StoredGuideIsTheEnglishGuideWithItsSections)
     QTextDocument doc;
     ASSERT_TRUE(rtf::readFile(HelpWindow::kStoredGuide, doc).ok);
     const QString text = doc.toPlainText();
-    EXPECT_TRUE(text.contains("For Windows 98/ME/2000/NT4/XP"));
-    EXPECT_TRUE(text.contains("Example: 649 quick pick=0 6 49"));
+        EXPECT_TRUE(text.contains("Example: 649 quick pick=0 6 49"));
     EXPECT_TRUE(text.contains("Example:649 with 3 lucky numbers=3 6 49"));
     EXPECT_EQ(factsOf(doc).headings,
               (QStringList{"How to pick a lucky number", "Using Numora", "How the lucky number slider works",

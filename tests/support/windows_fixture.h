@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lottery.h"
+#include "language/language.h"
 #include "screens/screens.h"
 #include "services/forms.h"
 #include "services/messages.h"
@@ -39,6 +40,8 @@ protected:
         numora::setMessages(nullptr);
         numora::setPrinter(nullptr);
         numora::setProgram(nullptr);
+        // Qt speaks English again, as in a program just started.
+        numora::applyQtTexts(numora::English);
     }
 
     template<class T = QWidget>
