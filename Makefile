@@ -81,12 +81,14 @@ clean:
 # Numora for 64-bit Windows, cross-built with mingw-w64 into build-windows/: the program folder
 # (build-windows/app), the installer numora-<version>-win64.exe and the same folder as a zip.
 # Qt for Windows is built from Debian's sources on a machine's first run and kept in a cache
-# outside the checkout (packaging/windows/build-qt.sh). `make test-windows` runs the Windows
+# outside the checkout (packaging/windows/build-qt.sh). Optimised as the Linux build is (-O2:
+# GCC 12's -O3 warns falsely in std::string, -Wrestrict). `make test-windows` runs the Windows
 # build's suites under Wine, then installs, uses and uninstalls the program there.
 WIN_DIR ?= build-windows
 windows: deps
 	@qt=$$(bash packaging/windows/build-qt.sh) && \
 	cmake -S . -B $(WIN_DIR) -G Ninja $(LAUNCHER_FLAGS) $(WERROR_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
 		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/windows-toolchain.cmake \
 		-DNUMORA_DRIVER_LAYOUT=$(CURDIR)/$(BUILD_DIR)/layout/numora-layout.json > /dev/null

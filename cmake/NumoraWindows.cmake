@@ -37,6 +37,14 @@ foreach(plugin IN LISTS numora_windows_plugins)
   install(FILES ${qt_plugins}/${plugin} DESTINATION ${NUMORA_INSTALL_PROGRAM_DIR}/${folder})
 endforeach()
 
+# Qt's own texts (menus of text boxes, standard buttons) in the interface's languages, from
+# this machine's Qt translations (the same files on every system).
+set(qt_translations)
+foreach(language de es fr it)
+  list(APPEND qt_translations /usr/share/qt6/translations/qtbase_${language}.qm)
+endforeach()
+install(FILES ${qt_translations} DESTINATION ${NUMORA_INSTALL_PROGRAM_DIR}/translations)
+
 # The copied libraries carry their symbols (libstdc++ alone is 24 MB with them): the installed
 # copies are stripped, as the program's own files are.
 set(installed_copies)

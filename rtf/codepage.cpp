@@ -7,6 +7,13 @@
 #include <mutex>
 #include <unordered_map>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace numora::rtf {
 
 namespace {
@@ -74,6 +81,43 @@ QList<QByteArray> codecNames(int codePage)
     }
 }
 
+#ifdef _WIN32
+// Windows decodes every code page it has installed, the multi-byte ones too, whatever codecs
+// Qt was built with.
+bool systemHasCodePage(int codePage)
+{
+    return codePage > 0 && IsValidCodePage(UINT(codePage));
+}
+
+// Character by character, so that a byte that starts or is no character of the code page is
+// left out and the next byte read on its own, as the codecs the reader uses elsewhere do (the
+// system's own conversion would take two bytes for one default character).
+QString systemDecode(const QByteArray &bytes, int codePage)
+{
+    QString out;
+    const auto page = UINT(codePage);
+    const char *data = bytes.constData();
+    const qsizetype end = bytes.size();
+    for (qsizetype i = 0; i < end;) {
+        wchar_t unit[2] = {};
+        const bool lead = IsDBCSLeadByteEx(page, BYTE(data[i])) && i + 1 < end;
+        if (lead) {
+            const int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, data + i, 2, unit, 2);
+            if (n > 0) {
+                out.append(QString::fromWCharArray(unit, n));
+                i += 2;
+                continue;
+            }
+        }
+        const int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, data + i, 1, unit, 2);
+        if (n > 0 && !IsDBCSLeadByteEx(page, BYTE(data[i])))
+            out.append(QString::fromWCharArray(unit, n));
+        ++i;
+    }
+    return out;
+}
+#endif
+
 // The codec name this Qt accepts for the code page, or an empty name.
 QByteArray codecName(int codePage)
 {
@@ -128,6 +172,10 @@ int codePageForCharset(int charset)
 
 bool isKnownCodePage(int codePage)
 {
+#ifdef _WIN32
+    if (systemHasCodePage(codePage))
+        return true;
+#endif
     return codePage == 65001 || singleBytePage(codePage) != nullptr || !codecName(codePage).isEmpty();
 }
 
@@ -156,6 +204,10 @@ QString decode(const QByteArray &bytes, int codePage, FontEncoding encoding)
     }
     if (codePage == 65001)
         return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless)(bytes);
+#ifdef _WIN32
+    if (systemHasCodePage(codePage))
+        return systemDecode(bytes, codePage);
+#endif
     const QByteArray name = codecName(codePage);
     if (!name.isEmpty())
         return QStringDecoder(name.constData(), QStringConverter::Flag::Stateless)(bytes);

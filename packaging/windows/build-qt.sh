@@ -28,7 +28,7 @@ qtbase_options=(
   # DirectWrite font engine, which Qt builds only with Direct2D, nor dynamic OpenGL.
   -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_ssl=OFF
+  -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_ssl=OFF
   -DFEATURE_schannel=OFF -DFEATURE_tabletevent=OFF
   # Qt's own FreeType, for the offscreen platform the widget tests use.
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
@@ -92,19 +92,12 @@ qtbase_src=$(ls -d "$work"/src/qt6-base-*/ | head -n1)
 multimedia_src=$(ls -d "$work"/src/qt6-multimedia-*/ | head -n1)
 libpng_src=$(ls -d "$work"/src/libpng1.6-*/ | head -n1)
 
-# Windows' headers and import libraries have lower-case names; Qt's sources name some of
-# them with capitals (Mferror.h, -lMfplat), which a case-sensitive file system does not
-# find. A folder of links under the names the sources use stands in.
+# Windows' import libraries have lower-case names; Qt Multimedia asks for some with capitals
+# (-lMfplat), as Windows' case-insensitive file systems allow. A folder of links under the
+# names asked for stands in for that here, for headers too (below).
 shim=$work/case-shim
 mkdir -p "$shim/include" "$shim/lib"
 mingw=/usr/x86_64-w64-mingw32
-grep -rhoE '#include <[A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h>' "$multimedia_src/src" \
-  | sed -E 's/#include <(.*)>/\1/' | sort -u | while read -r header; do
-    lower=$(echo "$header" | tr 'A-Z' 'a-z')
-    if [ -f "$mingw/include/$lower" ] && [ ! -f "$mingw/include/$header" ]; then
-      ln -sf "$mingw/include/$lower" "$shim/include/$header"
-    fi
-  done
 for lib in "$mingw"/lib/lib*.a; do
   base=$(basename "$lib" .a); base=${base#lib}
   for upper in "${base^}" "${base^^}"; do
@@ -126,10 +119,32 @@ cmake -S "$qtbase_src" -B "$work/qtbase" "${common[@]}" "${qtbase_options[@]}"
 cmake --build "$work/qtbase" -j "$jobs"
 cmake --install "$work/qtbase"
 
-cmake -S "$multimedia_src" -B "$work/qtmultimedia" "${common[@]}" \
+# Qt Multimedia's sources name some Windows headers and one of Qt's own with capitals
+# (Mferror.h, "QUrl.h"): links under those names to the lower-case files.
+grep -rhoE '#include [<"][A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h[>"]' "$multimedia_src/src" \
+  | sed -E 's/#include [<"](.*)[>"]/\1/' | sort -u | while read -r header; do
+    lower=$(echo "$header" | tr 'A-Z' 'a-z')
+    for dir in "$mingw/include" "$prefix"/include/Qt*; do
+      if [ -f "$dir/$lower" ] && [ ! -f "$dir/$header" ]; then
+        ln -sf "$dir/$lower" "$shim/include/$header"
+        break
+      fi
+    done
+  done
+
+# Media Foundation's libraries, which Qt Multimedia looks for by capitalised names (Mf, Mfplat):
+# given by their files, as the case-sensitive search does not find them.
+mingw_lib=/usr/x86_64-w64-mingw32/lib
+wmf_libraries=()
+for pair in STRMIIDS:strmiids AMSTRMID:amstrmid DMOGUIDS:dmoguids UUID:uuid MSDMO:msdmo \
+            OLE32:ole32 OLEAUT32:oleaut32 MF:mf MFUUID:mfuuid MFPLAT:mfplat MFCORE:mfcore \
+            PROPSYS:propsys; do
+  wmf_libraries+=("-DWMF_${pair%%:*}_LIBRARY=$mingw_lib/lib${pair#*:}.a")
+done
+cmake -S "$multimedia_src" -B "$work/qtmultimedia" "${common[@]}" "${wmf_libraries[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_wmf=ON \
   -DQt6ShaderTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6ShaderTools
 cmake --build "$work/qtmultimedia" -j "$jobs"
 cmake --install "$work/qtmultimedia"
