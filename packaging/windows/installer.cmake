@@ -26,9 +26,5 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # A 64-bit installer (Debian's makensis makes 32-bit ones unless told), and FileFunc for the
 # size Apps & features shows.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  !include FileFunc.nsh")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  IntFmt $0 "0x%08X" $0
-  WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Numora" "EstimatedSize" "$0"
-]=])
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include '${CMAKE_CURRENT_LIST_DIR}/estimated-size.nsh'")
 include(CPack)

@@ -41,6 +41,10 @@ dump() {
   echo "--- windows"; for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "$w $(xdotool getwindowname "$w")"; done
   import -window root "$work/../numora-e2e-windows-failure.png" 2>/dev/null \
     && echo "--- screenshot: /tmp/numora-e2e-windows-failure.png"
+  if compgen -G "$work/cups/out/job-*" > /dev/null; then
+    cp "$(compgen -G "$work/cups/out/job-*" | head -n1)" "$work/../numora-e2e-windows-page"
+    echo "--- the printed job: /tmp/numora-e2e-windows-page"
+  fi
 }
 
 # Wine reads the printers of the scheduler it finds when the prefix is made.
@@ -144,7 +148,7 @@ start_program
 skip_splash
 press frm649sw_1 btnCst || fail "the custom lottery cannot be chosen"
 press frmLottSet cmdNext || fail "the custom settings' Next cannot be pressed"
-press frmC_buttons btnS3 btnS9 btnS17 btnS44 btnS61 btnS80 || fail "the numbers cannot be pressed"
+press frmC_buttons btnS3 btnS9 btnS17 btnS21 btnS30 btnS44 || fail "the numbers cannot be pressed"
 done_box=$(window '^Entry of Draws done$') || fail "no 'Entry of Draws done' after six numbers"
 xdotool windowactivate --sync "$done_box" key Return
 sleep 0.5

@@ -4,7 +4,8 @@
 Every window of the program carries its name as WM_WINDOW_ROLE; its controls' places come from
 the layout file the build writes (layout.py). Needs python3-xlib and xdotool. The Windows
 program under Wine has no window roles: with NUMORA_DRIVER_TITLES=1 a window is known by its
-title in the layout instead (an untitled one, the splash, by its title and client size).
+title in the layout instead, or, where the title says what was chosen (the custom lottery's
+balls) or is empty (the splash), by its client size when no other window has that size.
 
     drive = X11Driver(Layout.for_program(program))
     drive.click("frm649sw_1", "cmd649")
@@ -63,22 +64,15 @@ class X11Driver:
         if not self.by_title:
             return self._role_of(win) == name
         wanted = self.layout.window(name)
-        if self._title_of(win) != wanted.title:
-            return False
-        if wanted.title:
+        if wanted.title and self._title_of(win) == wanted.title:
             return True
         try:
             geometry = win.get_geometry()
         except Xerror.XError:
             return False
-        return (geometry.width, geometry.height) == (wanted.width, wanted.height)
-
-    def _role_of(self, win):
-        try:
-            prop = win.get_full_property(self.role, X.AnyPropertyType)
-        except Xerror.XError:
-            return None
-        return prop.value.decode("latin-1") if prop and isinstance(prop.value, bytes) else None
+        size = (wanted.width, wanted.height)
+        alike = [w for w in self.layout.windows.values() if (w.width, w.height) == size]
+        return (geometry.width, geometry.height) == size and len(alike) == 1
 
     def windows(self, name):
         """The shown X windows of the program's window `name`, in stacking order (top last): of
