@@ -50,6 +50,13 @@ class X11Driver:
         self.net_name = self.display.intern_atom("_NET_WM_NAME")
         self.utf8 = self.display.intern_atom("UTF8_STRING")
 
+    def _role_of(self, win):
+        try:
+            prop = win.get_full_property(self.role, X.AnyPropertyType)
+        except Xerror.XError:
+            return None
+        return prop.value.decode("latin-1") if prop and isinstance(prop.value, bytes) else None
+
     def _title_of(self, win):
         try:
             prop = win.get_full_property(self.net_name, self.utf8)
