@@ -98,6 +98,13 @@ for expected in 'DisplayName +REG_SZ +Numora$' 'DisplayVersion +REG_SZ +1\.6\.0$
                 'EstimatedSize +REG_DWORD +0x[0-9a-f]+$'; do
   grep -qE "^ +$expected" <<<"$entry" || fail "Apps & features lacks $expected: $entry"
 done
+# Installed again over itself, as a newer version is installed over an earlier one: the same
+# folder and one entry.
+timeout 180 wine "$installer" /S || fail "the installer failed over an earlier installation"
+[ -f "$folder/numora.exe" ] || fail "the second installation has no numora.exe"
+entries=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null \
+  | tr -d '\r' | grep -ci 'numora')
+[ "$entries" = 1 ] || fail "Apps & features lists Numora $entries times after a second installation"
 echo "installed: $(du -sh "$folder" | cut -f1) in C:\\Program Files\\Numora"
 
 # 2. A 6/49 pick printed on the default printer, then the program ends.
