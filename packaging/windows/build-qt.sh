@@ -73,9 +73,11 @@ log=$work/build.log
 echo "Building Qt $qt_version for Windows once for this machine (about 30 minutes): $prefix" >&2
 echo "  log: $log" >&2
 # From here on everything goes to the log; a failing step ends the script with the log's end.
-exec 3>&2 > "$log" 2>&1
+# The prefix, printed at the end, still goes to the caller's output (3); failures to its error
+# output (4).
+exec 3>&1 4>&2 > "$log" 2>&1
 trap 'status=$?; if [ $status != 0 ]; then
-        echo "Qt for Windows failed to build; the end of $log:" >&3; tail -n 40 "$log" >&3; fi' EXIT
+        echo "Qt for Windows failed to build; the end of $log:" >&4; tail -n 40 "$log" >&4; fi' EXIT
 # Sources: Debian's own, unpacked with its patches applied, then this project's patches.
 if [ ! -f "$work/src/.unpacked" ]; then
   rm -rf "$work/src"
