@@ -1,7 +1,8 @@
 # The Windows program folder: what numora.exe needs beside it to start on a Windows machine
 # without Qt (Qt's libraries and the plugins it loads, the compiler's run-time, libpng and
 # zlib), installed with the program and stripped; the installer and the zip carry that folder.
-# For the build tree, NUMORA_WINDOWS_RUNTIME_PATH lists where the same files are (for WINEPATH).
+# For the build tree, NUMORA_WINDOWS_RUNTIME_PATH lists where the same files are (the tests' Wine
+# prefix has them on its PATH).
 
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE compiler_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -100,19 +100,17 @@ QString systemDecode(const QByteArray &bytes, int codePage)
     const qsizetype end = bytes.size();
     for (qsizetype i = 0; i < end;) {
         wchar_t unit[2] = {};
-        const bool lead = IsDBCSLeadByteEx(page, BYTE(data[i])) && i + 1 < end;
-        if (lead) {
-            const int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, data + i, 2, unit, 2);
-            if (n > 0) {
-                out.append(QString::fromWCharArray(unit, n));
-                i += 2;
-                continue;
-            }
-        }
-        const int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, data + i, 1, unit, 2);
-        if (n > 0 && !IsDBCSLeadByteEx(page, BYTE(data[i])))
+        const bool lead = IsDBCSLeadByteEx(page, BYTE(data[i]));
+        const int length = lead ? 2 : 1;
+        const int n = i + length <= end
+            ? MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, data + i, length, unit, 2)
+            : 0;
+        if (n > 0) {
             out.append(QString::fromWCharArray(unit, n));
-        ++i;
+            i += length;
+        } else {
+            ++i;
+        }
     }
     return out;
 }

@@ -6,19 +6,19 @@ class QPaintDevice;
 
 namespace numora {
 
+// The designed control font size (MS Sans Serif 8.25 point).
+inline constexpr qreal kDesignFontSize = 8.25;
+
 #ifdef _WIN32
 // Windows has the fonts the design names: Arial (the display windows, the printed page) and
 // MS Sans Serif 8.25 point (the controls).
 inline constexpr const char *kDesignFontFamily = "Arial";
-inline constexpr qreal kDesignFontSize = 8.25;
 inline constexpr const char *kControlFontFamily = "MS Sans Serif";
 inline constexpr qreal kControlFontSize = kDesignFontSize;
 #else
 // Where the design names Arial (the display windows, the printed page): Liberation Sans,
 // metric-compatible with Arial.
 inline constexpr const char *kDesignFontFamily = "Liberation Sans";
-// The designed control font size (MS Sans Serif 8.25 point).
-inline constexpr qreal kDesignFontSize = 8.25;
 
 // The controls' font, where the design names MS Sans Serif 8.25 point: Liberation Sans is
 // wider than MS Sans Serif and cuts the longer captions, so the controls use Liberation Sans
