@@ -106,8 +106,9 @@ package: build
 	@bash packaging/check-package.sh $(BUILD_DIR)/numora_$$(sed -n '1s/^numora (\(.*\)).*/\1/p' packaging/changelog)_$$(dpkg --print-architecture).deb
 
 # libFuzzer targets, built with clang: `make fuzz` runs each for FUZZ_SECONDS; `make test`
-# runs each briefly. Inputs that break a target are written to fuzz/regressions/<target>/. The
-# replays of the kept inputs are built here too, as the sanitizer-built libraries link them.
+# runs each briefly. Inputs that break a target are kept in its regressions folder, named with
+# its seeds in fuzz/inputs.txt. The replays of the kept inputs are built here too, as the
+# sanitizer-built libraries link them.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = rtf rtf_tokenizer settings_text

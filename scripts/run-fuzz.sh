@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for a bounded time from its kept corpus and regressions:
 # scripts/run-fuzz.sh BUILD_DIR SECONDS TARGET...
-# A crash fails the run; the input that caused it is kept in fuzz/regressions/TARGET/.
+# A crash fails the run; the input that caused it is kept in the target's regressions folder
+# (fuzz/inputs.txt).
 set -u
 build=$1; seconds=$2; shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
-# Each target's seed inputs, and the folder that keeps the inputs that once broke it.
-declare -A seeds=(
-  [rtf]="tests/rtf/rtf-fixtures tests/rtf/rtf-regressions"
-  [rtf_tokenizer]="tests/rtf/rtf-fixtures tests/rtf/rtf-regressions fuzz/regressions/rtf_tokenizer"
-  [settings_text]="fuzz/corpus/settings fuzz/regressions/settings"
-)
-declare -A regressions=([rtf]=tests/rtf/rtf-regressions [rtf_tokenizer]=fuzz/regressions/rtf_tokenizer
-  [settings_text]=fuzz/regressions/settings)
+# Each target's seed folders and the folder that keeps the inputs that once broke it, from
+# fuzz/inputs.txt (the build replays the same folders).
+declare -A seeds regressions
+while read -r target kept folders; do
+  [[ -z $target || $target == "#"* ]] && continue
+  seeds[$target]="$folders $kept"
+  regressions[$target]=$kept
+done < "$root/fuzz/inputs.txt"
 declare -A options=([rtf]="-dict=$root/fuzz/rtf.dict" [rtf_tokenizer]="-dict=$root/fuzz/rtf.dict")
 status=0
 for target in "$@"; do
+  if [[ -z ${seeds[$target]:-} ]]; then
+    echo "fuzz $target: not in fuzz/inputs.txt" >&2
+    status=1
+    continue
+  fi
   corpus=$(mktemp -d)
   for dir in ${seeds[$target]}; do cp -r "$root/$dir/." "$corpus/"; done
   kept=$root/${regressions[$target]}
