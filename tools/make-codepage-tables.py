@@ -13,7 +13,7 @@ PAGES = [
 ]
 
 
-def upper_half(codec):
+def upper_half(codec: str) -> list[int]:
     values = []
     for byte in range(0x80, 0x100):
         try:
@@ -23,7 +23,7 @@ def upper_half(codec):
     return values
 
 
-def main():
+def main() -> None:
     out = ["// Written by tools/make-codepage-tables.py from Python's codecs: change that, not this.",
            '#include "codepage.h"', "", "namespace numora::rtf::detail {", "",
            "// Bytes 0x80..0xFF of each single-byte code page; 0xFFFD where the page defines no character.",

@@ -70,14 +70,14 @@ PICTURES = {
 }
 
 
-def warn(msg):
+def warn(msg: str) -> None:
     print("make-docs: " + msg, file=sys.stderr)
 
 
 # ---------------------------------------------------------------------------
 # Pictures
 
-def png_size(data):
+def png_size(data: bytes) -> tuple[int, int]:
     if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
         raise ValueError("not a PNG file")
     width, height = struct.unpack(">II", data[16:24])
@@ -86,12 +86,12 @@ def png_size(data):
     return width, height
 
 
-def png_chunk(kind, payload):
+def png_chunk(kind: bytes, payload: bytes) -> bytes:
     body = kind + payload
     return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def placeholder_png(width, height):
+def placeholder_png(width: int, height: int) -> bytes:
     """A light window-shaped rectangle: grey border, dark blue title bar."""
     border, title_h = 2, 22
     rows = []
@@ -113,7 +113,7 @@ def placeholder_png(width, height):
             + png_chunk(b"IEND", b""))
 
 
-def load_picture(lang, name):
+def load_picture(lang: str, name: str) -> bytes:
     path = HERE / "pictures" / lang / name
     if path.exists():
         data = path.read_bytes()
@@ -127,7 +127,7 @@ def load_picture(lang, name):
 # ---------------------------------------------------------------------------
 # Share table
 
-def to_fraction(value):
+def to_fraction(value: object) -> Fraction:
     if isinstance(value, bool):
         raise ValueError("not a number: %r" % (value,))
     if isinstance(value, int):
@@ -145,7 +145,7 @@ def to_fraction(value):
     raise ValueError("not a fraction: %r" % (value,))
 
 
-def load_shares():
+def load_shares() -> dict[str, Fraction]:
     path = HERE / "share-table.json"
     if path.exists():
         table = json.loads(path.read_text(encoding="utf-8"))
@@ -165,7 +165,7 @@ def load_shares():
     return shares
 
 
-def tenths_of_percent(share):
+def tenths_of_percent(share: Fraction) -> int:
     """Share as a whole number of tenths of a percent, halves rounded up."""
     return math.floor(share * 1000 + Fraction(1, 2))
 
@@ -173,7 +173,7 @@ def tenths_of_percent(share):
 # ---------------------------------------------------------------------------
 # RTF writing
 
-def rtf_text(text):
+def rtf_text(text: str) -> str:
     """Escapes text for RTF; non-ASCII characters as \\'hh in code page 1252."""
     out = []
     for ch in text:
@@ -195,7 +195,7 @@ def rtf_text(text):
     return "".join(out)
 
 
-def rich(text):
+def rich(text: str) -> str:
     """Body text with **bold** runs."""
     parts = text.split("**")
     if len(parts) % 2 == 0:
@@ -208,7 +208,8 @@ def rich(text):
     return "".join(out)
 
 
-def prose(text, lang):
+def prose(text: str, lang: str) -> str:
+    """Text with the markup's apostrophes and no-break spaces, and French spacing."""
     text = text.replace("'", "\u2019").replace("~", "\u00a0")
     if lang == "fr":
         for mark in ";:?!\u00bb":
@@ -226,37 +227,37 @@ class Rtf:
             "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440"
             "\\viewkind4\\uc1\\widowctrl\n")
 
-    def __init__(self, title, langid):
+    def __init__(self, title: str, langid: int) -> None:
         self.langid = langid
         self.parts = [self.HEAD % {"lang": langid, "title": rtf_text(title)}]
 
-    def char(self, size=20, colour=1, extra=""):
+    def char(self, size: int = 20, colour: int = 1, extra: str = "") -> str:
         return "\\plain\\f0\\fs%d\\cf%d\\lang%d%s " % (size, colour, self.langid, extra)
 
-    def para(self, fmt, body, size=20, colour=1, extra=""):
+    def para(self, fmt: str, body: str, size: int = 20, colour: int = 1, extra: str = "") -> None:
         self.parts.append("\\pard%s%s%s\\par\n" % (fmt, self.char(size, colour, extra), body))
 
-    def title(self, text):
+    def title(self, text: str) -> None:
         self.para("\\qc\\sa60", rtf_text(text), size=40, colour=2, extra="\\b")
 
-    def subtitle(self, text):
+    def subtitle(self, text: str) -> None:
         self.para("\\qc\\sa240", rtf_text(text), size=22, extra="\\b")
 
-    def heading(self, text):
+    def heading(self, text: str) -> None:
         self.para("\\keepn\\sb240\\sa80", rtf_text("* " + text), size=24, colour=2, extra="\\b")
 
-    def body(self, text):
+    def body(self, text: str) -> None:
         self.para("\\sa120", rich(text))
 
-    def bullets(self, items):
+    def bullets(self, items: list[str]) -> None:
         for item in items:
             self.para("\\fi-240\\li360\\tx360\\sa60", "\\'95\\tab " + rich(item))
         self.parts[-1] = self.parts[-1].replace("\\sa60", "\\sa120", 1)
 
-    def example(self, text):
+    def example(self, text: str) -> None:
         self.para("\\li360\\sa60", rtf_text(text), extra="\\b")
 
-    def picture(self, png, caption):
+    def picture(self, png: bytes, caption: str) -> None:
         width, height = png_size(png)
         hexdata = binascii.hexlify(png).decode("ascii")
         lines = "\n".join(hexdata[i:i + 128] for i in range(0, len(hexdata), 128))
@@ -265,7 +266,7 @@ class Rtf:
         self.parts.append("\\pard\\keepn\\qc\\sb120\\sa60%s%s\\par\n" % (self.char(), pict))
         self.para("\\qc\\sa200", rtf_text(caption), size=18, extra="\\i")
 
-    def table(self, rows, widths):
+    def table(self, rows: list[list[str]], widths: list[int]) -> None:
         """rows: lists of cell texts; the first row is the header (bold)."""
         border = "".join("\\clbrdr%s\\brdrs\\brdrw10" % side for side in "tlbr")
         for r, row in enumerate(rows):
@@ -281,10 +282,10 @@ class Rtf:
             self.parts.append("".join(out))
         self.parts.append("\\pard\\sa120%s\\par\n" % self.char())
 
-    def closing(self, text):
+    def closing(self, text: str) -> None:
         self.para("\\qc\\sb360\\sa120", rtf_text(text), extra="\\i")
 
-    def data(self):
+    def data(self) -> bytes:
         text = "".join(self.parts) + "}\n"
         return text.encode("ascii")
 
@@ -364,7 +365,7 @@ def read_document(path: Path) -> dict:
     return doc
 
 
-def read_guides() -> dict:
+def read_guides() -> dict[str, dict]:
     guides = {lang: read_document(HERE / "guide" / (lang + ".txt")) for lang in GUIDE_LANGUAGES}
     for lang, guide in guides.items():
         if "percent" not in guide:
@@ -374,7 +375,7 @@ def read_guides() -> dict:
 
 # ---------------------------------------------------------------------------
 
-def check_same_structure(guides: dict) -> None:
+def check_same_structure(guides: dict[str, dict]) -> None:
     """All guides must carry the same blocks in the same order as the English one."""
     def shape(blocks):
         out = []
@@ -394,7 +395,8 @@ def check_same_structure(guides: dict) -> None:
             raise ValueError("the %s guide's blocks differ from the English guide's" % lang)
 
 
-def build_guide(lang: str, guide: dict, pictures: dict, shares: dict) -> bytes:
+def build_guide(lang: str, guide: dict, pictures: dict[str, bytes],
+                shares: dict[str, Fraction]) -> bytes:
     def percent(share):
         tenths = tenths_of_percent(share)
         return prose(guide["percent"].format(whole=tenths // 10, tenth=tenths % 10), lang)

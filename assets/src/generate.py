@@ -9,6 +9,7 @@ import math
 import os
 import random
 import sys
+from typing import Callable
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "svg")
@@ -28,30 +29,34 @@ OFF_WHITE = "#fbf8f2"
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
+# Outlines as (longitude, latitude) or (x, y) points.
+Polygon = list[tuple[float, float]]
 
-def hex_rgb(c):
+
+def hex_rgb(c: str) -> tuple[int, ...]:
     c = c.lstrip("#")
     return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
 
 
-def rgb_hex(r, g, b):
+def rgb_hex(r: float, g: float, b: float) -> str:
     return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in (r, g, b))
 
 
-def mix(a, b, t):
+def mix(a: str, b: str, t: float) -> str:
     ra, rb = hex_rgb(a), hex_rgb(b)
     return rgb_hex(*(x + (y - x) * t for x, y in zip(ra, rb)))
 
 
-def tint(c, t):
+def tint(c: str, t: float) -> str:
     return mix(c, "#ffffff", t)
 
 
-def shade(c, t):
+def shade(c: str, t: float) -> str:
     return mix(c, "#10182e", t)
 
 
-def f(v):
+def f(v: float) -> str:
+    """A number as SVG writes it: at most two decimals, no trailing zeros."""
     s = "%.2f" % v
     s = s.rstrip("0").rstrip(".")
     return "0" if s == "-0" else s
@@ -85,12 +90,13 @@ GLYPHS = {
 }
 
 
-def text_width(text, spacing):
+def text_width(text: str, spacing: float) -> float:
     w = sum(GLYPHS[ch][0] for ch in text)
     return w + spacing * (len(text) - 1)
 
 
-def stroke_text(text, cx, cy, height, weight, color, spacing=2.0, opacity=1.0):
+def stroke_text(text: str, cx: float, cy: float, height: float, weight: float, color: str,
+                spacing: float = 2.0, opacity: float = 1.0) -> str:
     """Text centred on (cx, cy); height is the glyph box height, weight the stroke width."""
     s = height / 10.0
     w = text_width(text, spacing)
@@ -114,18 +120,18 @@ def stroke_text(text, cx, cy, height, weight, color, spacing=2.0, opacity=1.0):
 class Defs:
     """Collects gradients and filters once per file."""
 
-    def __init__(self):
-        self.items = {}
+    def __init__(self) -> None:
+        self.items: dict[str, str] = {}
 
-    def add(self, key, text):
+    def add(self, key: str, text: str) -> str:
         if key not in self.items:
             self.items[key] = text
         return key
 
-    def render(self):
+    def render(self) -> str:
         return "<defs>" + "".join(self.items.values()) + "</defs>"
 
-    def ball_grad(self, color):
+    def ball_grad(self, color: str) -> str:
         key = "ball-" + color.lstrip("#")
         if color == WHITE:
             stops = [(0, "#ffffff"), (0.55, "#f7f9fc"), (1, "#d3deec")]
@@ -135,7 +141,7 @@ class Defs:
         return self.add(key, '<radialGradient id="%s" cx="0.42" cy="0.38" r="0.66" fx="0.36" '
                              'fy="0.3">%s</radialGradient>' % (key, s))
 
-    def common(self):
+    def common(self) -> None:
         self.add("hl", '<radialGradient id="hl"><stop offset="0" stop-color="#fff" '
                        'stop-opacity="0.9"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>'
                        '</radialGradient>')
@@ -147,8 +153,9 @@ class Defs:
                          'stop-color="#e6ebf3"/></radialGradient>')
 
 
-def ball(defs, cx, cy, r, color, label=None, shadow=True, rim=True, opacity=1.0,
-         label_weight=None, star=False, grad=None):
+def ball(defs: Defs, cx: float, cy: float, r: float, color: str, label: str | None = None,
+         shadow: bool = True, rim: bool = True, opacity: float = 1.0,
+         label_weight: float | None = None, star: bool = False, grad: str | None = None) -> str:
     defs.common()
     g = grad or defs.ball_grad(color)
     out = []
@@ -186,7 +193,7 @@ def ball(defs, cx, cy, r, color, label=None, shadow=True, rim=True, opacity=1.0,
     return "<g%s>%s</g>" % (op, "".join(out))
 
 
-def star_path(cx, cy, ro, ri, color):
+def star_path(cx: float, cy: float, ro: float, ri: float, color: str) -> str:
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
@@ -196,14 +203,16 @@ def star_path(cx, cy, ro, ri, color):
             'stroke-linejoin="round"/>' % (" ".join(pts), color, shade(color, 0.35), f(ro * 0.1)))
 
 
-def svg(w, h, body, defs, vw=None, vh=None):
+def svg(w: int, h: int, body: str, defs: Defs, vw: float | None = None,
+        vh: float | None = None) -> str:
     vw = w if vw is None else vw
     vh = h if vh is None else vh
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" '
             'viewBox="0 0 %s %s">%s%s</svg>\n' % (w, h, f(vw), f(vh), defs.render(), body))
 
 
-def linear(defs, key, x1, y1, x2, y2, stops, units="objectBoundingBox"):
+def linear(defs: Defs, key: str, x1: float, y1: float, x2: float, y2: float, stops: list[tuple],
+           units: str = "objectBoundingBox") -> str:
     s = "".join('<stop offset="%s" stop-color="%s"%s/>'
                 % (f(o), c, "" if a == 1 else ' stop-opacity="%s"' % f(a))
                 for o, c, a in [(st + (1,))[:3] for st in stops])
@@ -212,8 +221,9 @@ def linear(defs, key, x1, y1, x2, y2, stops, units="objectBoundingBox"):
     return key
 
 
-def marble(defs, key, w, h, base, vein, light, seed, freq=(0.009, 0.016), scale=90,
-           band=46, angle=(1.0, 0.55)):
+def marble(defs: Defs, key: str, w: int, h: int, base: str, vein: str, light: str, seed: int,
+           freq: tuple[float, float] = (0.009, 0.016), scale: int = 90, band: float = 46,
+           angle: tuple[float, float] = (1.0, 0.55)) -> str:
     """A marbled surface: diagonal bands bent by fractal noise."""
     bx, by = angle
     n = math.hypot(bx, by)
@@ -234,7 +244,7 @@ def marble(defs, key, w, h, base, vein, light, seed, freq=(0.009, 0.016), scale=
             'filter="url(#%s-f)"/>' % (scale, scale, w + 2 * scale, h + 2 * scale, key, key))
 
 
-def soft_glow(defs, key, color, opacity):
+def soft_glow(defs: Defs, key: str, color: str, opacity: float) -> str:
     defs.add(key, '<radialGradient id="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
                   '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>'
              % (key, color, f(opacity), color))
@@ -244,7 +254,8 @@ def soft_glow(defs, key, color, opacity):
 # ---------------------------------------------------------------------------------------------
 # Wordmark: "Numora" with a coral lottery ball for the o.
 
-def wordmark(defs, cx, cy, height, color=INK, ball_color=CORAL):
+def wordmark(defs: Defs, cx: float, cy: float, height: float, color: str = INK,
+             ball_color: str = CORAL) -> str:
     text = "Numora"
     sp = 2.4
     s = height / 10.0
@@ -270,13 +281,14 @@ def wordmark(defs, cx, cy, height, color=INK, ball_color=CORAL):
 LOTTO_COLORS = [CORAL, GOLD, TEAL, BLUE, LILAC, "#e9649b"]
 
 
-def bokeh(defs, spots, color=WHITE):
+def bokeh(defs: Defs, spots: list[tuple[float, float, float, float]],
+          color: str = WHITE) -> str:
     key = soft_glow(defs, "glow-" + color.lstrip("#"), color, 0.75)
     return "".join('<circle cx="%s" cy="%s" r="%s" fill="url(#%s)" opacity="%s"/>'
                    % (f(x), f(y), f(r), key, f(o)) for x, y, r, o in spots)
 
 
-def globe(defs, cx, cy, r):
+def globe(defs: Defs, cx: float, cy: float, r: float) -> str:
     """A glass lottery drum on a stand, with balls tumbling inside."""
     out = []
     # stand
@@ -325,7 +337,7 @@ def globe(defs, cx, cy, r):
     return "".join(out)
 
 
-def pic_main():
+def pic_main() -> str:
     w, h = 328, 317
     d = Defs()
     linear(d, "bg", 0, 0, 1, 1, [(0, "#f4f9fe"), (0.55, "#e6f0fb"), (1, "#ece6f8")])
@@ -346,7 +358,8 @@ def pic_main():
     return svg(w, h, "".join(body), d)
 
 
-def pale_background(d, w, h, base, accent, key, balls, seed):
+def pale_background(d: Defs, w: int, h: int, base: str, accent: str, key: str,
+                    balls: list[tuple[float, float, float]], seed: int) -> str:
     linear(d, key, 0, 0, 1, 1, [(0, tint(base, 0.55)), (0.6, base), (1, mix(base, accent, 0.18))])
     out = ['<rect width="%d" height="%d" fill="url(#%s)"/>' % (w, h, key)]
     out.append(bokeh(d, [(w * 0.15, h * 0.12, 90, 0.7), (w * 0.85, h * 0.6, 120, 0.6)]))
@@ -366,7 +379,7 @@ def pale_background(d, w, h, base, accent, key, balls, seed):
     return "".join(out)
 
 
-def pic_entry(w, h, base, accent, seed):
+def pic_entry(w: int, h: int, base: str, accent: str, seed: int) -> str:
     d = Defs()
     balls = [(w * 0.92, h * 0.1, 58), (w * 0.06, h * 0.55, 46), (w * 0.72, h * 0.96, 70),
              (w * 0.3, h * 0.05, 26)]
@@ -374,12 +387,12 @@ def pic_entry(w, h, base, accent, seed):
     return svg(w, h, body, d)
 
 
-def blue_marble(d, w, h, seed):
+def blue_marble(d: Defs, w: int, h: int, seed: int) -> str:
     return marble(d, "mb", w, h, base="#deecf9", vein="#c2dbf2", light="#f5f9fe", seed=seed,
                   freq=(0.007, 0.012), scale=100, band=52)
 
 
-def pic_selections_blue():
+def pic_selections_blue() -> str:
     w, h = 265, 249
     d = Defs()
     body = ['<rect width="%d" height="%d" fill="#e4effa"/>' % (w, h), blue_marble(d, w, h, 11)]
@@ -390,7 +403,7 @@ def pic_selections_blue():
     return svg(w, h, "".join(body), d)
 
 
-def pic_selections_lilac():
+def pic_selections_lilac() -> str:
     w, h = 265, 249
     d = Defs()
     body = ['<rect width="%d" height="%d" fill="#f4f0fb"/>' % (w, h),
@@ -402,7 +415,7 @@ def pic_selections_lilac():
     return svg(w, h, "".join(body), d)
 
 
-def pic_display_blue():
+def pic_display_blue() -> str:
     w, h = 157, 394
     d = Defs()
     body = ['<rect width="%d" height="%d" fill="#e4effa"/>' % (w, h), blue_marble(d, w, h, 23)]
@@ -412,14 +425,15 @@ def pic_display_blue():
     return svg(w, h, "".join(body), d)
 
 
-def pic_display_offwhite():
+def pic_display_offwhite() -> str:
     w, h = 213, 427
     d = Defs()
     linear(d, "bg", 0, 0, 0, 1, [(0, "#fcfaf5"), (1, "#f7f3ea")])
     return svg(w, h, '<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h), d)
 
 
-def round_button(d, cx, cy, r, color, chevron_up):
+def round_button(d: Defs, cx: float, cy: float, r: float, color: str,
+                 chevron_up: bool) -> str:
     out = [ball(d, cx, cy, r, color, shadow=False)]
     k = r * 0.44
     sgn = -1 if chevron_up else 1
@@ -430,13 +444,13 @@ def round_button(d, cx, cy, r, color, chevron_up):
     return "".join(out)
 
 
-def pic_arrow(up):
+def pic_arrow(up: bool) -> str:
     d = Defs()
     body = round_button(d, 16, 16, 14.6, LILAC, up)
     return svg(32, 32, body, d)
 
 
-def gear_path(cx, cy, ro, ri, teeth, hole):
+def gear_path(cx: float, cy: float, ro: float, ri: float, teeth: int, hole: float) -> str:
     pts = []
     n = teeth * 4
     for i in range(n):
@@ -450,7 +464,7 @@ def gear_path(cx, cy, ro, ri, teeth, hole):
     return d
 
 
-def settings_art(d, size, small=False):
+def settings_art(d: Defs, size: int, small: bool = False) -> str:
     c = size / 2
     linear(d, "gear", 0, 0, 0, 1, [(0, "#7f8fb8"), (1, "#4a5b8a")])
     ro, ri = size * 0.47, size * 0.38
@@ -461,12 +475,12 @@ def settings_art(d, size, small=False):
     return "".join(out)
 
 
-def pic_settings():
+def pic_settings() -> str:
     d = Defs()
     return svg(64, 64, settings_art(d, 64), d)
 
 
-def pic_film(variant_1x=False):
+def pic_film(variant_1x: bool = False) -> str:
     d = Defs()
     out = []
     out.append('<g transform="rotate(-14 20.5 20.5)">')
@@ -485,7 +499,7 @@ def pic_film(variant_1x=False):
     return svg(41, 41, "".join(out), d)
 
 
-def pic_title():
+def pic_title() -> str:
     w, h = 318, 209
     d = Defs()
     linear(d, "bg", 0, 0, 0, 1, [(0, "#e3eefb"), (0.45, "#eee9fa"), (0.72, "#fbfaff"),
@@ -508,13 +522,16 @@ def pic_title():
 # ---------------------------------------------------------------------------------------------
 # Icons: drawn on a 256 grid for each pixel size.
 
-def icon_svg(body_fn, size):
+# Draws an icon's body for one pixel size.
+IconDrawing = Callable[[Defs, int], str]
+
+def icon_svg(body_fn: IconDrawing, size: int) -> str:
     d = Defs()
     body = body_fn(d, size)
     return svg(256, 256, body, d)
 
 
-def icon_numora(d, size):
+def icon_numora(d: Defs, size: int) -> str:
     small = size <= 32
     linear(d, "tile", 0, 0, 0, 1, [(0, "#4a7fd6"), (1, "#2c4a8e")])
     out = ['<rect x="8" y="8" width="240" height="240" rx="%d" fill="url(#tile)"/>'
@@ -535,8 +552,8 @@ def icon_numora(d, size):
     return "".join(out)
 
 
-def icon_lotto(color, label=None, star=False):
-    def draw(d, size):
+def icon_lotto(color: str, label: str | None = None, star: bool = False) -> IconDrawing:
+    def draw(d: Defs, size: int) -> str:
         if size >= 32:
             return ball(d, 128, 120, 112, color, label=label, star=star)
         r = 122
@@ -547,7 +564,7 @@ def icon_lotto(color, label=None, star=False):
     return draw
 
 
-def icon_settings(d, size):
+def icon_settings(d: Defs, size: int) -> str:
     return settings_art(d, 256, size <= 24)
 
 
@@ -608,9 +625,12 @@ UK = [[(1.4, 51.15), (0.3, 50.75), (-1.1, 50.75), (-2.0, 50.6), (-3.4, 50.6), (-
       [(-5.7, 54.8), (-6.2, 55.25), (-7.3, 55.2), (-8.1, 54.6), (-7.8, 54.2), (-6.3, 54.0),
        (-5.5, 54.3)]]
 
-USA = [[(-124.7, 48.4), (-123.0, 49.0), (-95.15, 49.0), (-93.0, 48.6), (-89.6, 48.0),
-        (-84.5, 46.5), (-82.4, 43.0), (-83.1, 42.3), (-82.5, 41.7), (-79.1, 42.8), (-79.2, 43.3),
-        (-76.3, 44.2), (-74.7, 45.0), (-70.9, 45.3), (-69.2, 47.45), (-67.8, 47.1),
+# The border between the United States and Canada, from the Pacific to the Atlantic.
+US_CANADA_BORDER = [(-123.0, 49.0), (-95.15, 49.0), (-93.0, 48.6), (-89.6, 48.0), (-84.5, 46.5),
+                    (-82.4, 43.0), (-83.1, 42.3), (-82.5, 41.7), (-79.1, 42.8), (-79.2, 43.3),
+                    (-76.3, 44.2), (-74.7, 45.0), (-70.9, 45.3), (-69.2, 47.45), (-67.8, 47.1)]
+
+USA = [[(-124.7, 48.4)] + US_CANADA_BORDER + [
         (-67.0, 44.8), (-68.5, 44.2), (-70.2, 43.6), (-70.7, 42.7), (-70.0, 41.8),
         (-71.0, 41.5), (-72.5, 41.2), (-74.0, 40.6), (-74.0, 39.5), (-75.0, 38.8),
         (-76.0, 36.9), (-75.5, 35.2), (-76.5, 34.7), (-78.0, 33.9), (-79.2, 33.2),
@@ -631,14 +651,12 @@ CANADA = [[(-141, 69.6), (-136, 68.9), (-133, 69.5), (-128, 70.2), (-124, 69.5),
            (-77, 55.5), (-77, 60), (-78, 62.4), (-73, 62.2), (-70, 61), (-67.5, 58.5),
            (-65, 59.8), (-64.5, 60.3), (-62, 57.5), (-60, 55.3), (-57, 54), (-55.7, 52.3),
            (-57.2, 51.4), (-60, 50.2), (-64.5, 50.2), (-66.5, 50.0), (-68.5, 49), (-70.5, 47.5),
-           (-66.5, 49.2), (-64.2, 48.8), (-65.5, 48.0), (-64.5, 47), (-63.8, 46.2), (-61.5, 45.6),
-           (-60, 46.9), (-59.8, 45.9), (-63, 44.6), (-65.8, 43.5), (-66.2, 44.4), (-64.5, 45.3),
-           (-67.1, 45.1), (-67.8, 47.1), (-69.2, 47.45), (-70.9, 45.3), (-74.7, 45.0),
-           (-76.3, 44.2), (-79.2, 43.3), (-79.1, 42.8), (-82.5, 41.7), (-83.1, 42.3),
-           (-82.4, 43.0), (-84.5, 46.5), (-89.6, 48.0), (-93.0, 48.6), (-95.15, 49.0),
-           (-123.0, 49.0), (-124.8, 48.6), (-128.4, 50.8), (-127.5, 52.5), (-130, 54.7),
-           (-130, 55.9), (-133.4, 58.5), (-135.5, 59.8), (-137.5, 59), (-139, 60.3),
-           (-141, 60.3)],
+           (-66.5, 49.2), (-64.2, 48.8), (-65.5, 48.0), (-64.5, 47), (-63.8, 46.2),
+           (-61.5, 45.6), (-60, 46.9), (-59.8, 45.9), (-63, 44.6), (-65.8, 43.5), (-66.2, 44.4),
+           (-64.5, 45.3), (-67.1, 45.1)]
+          + US_CANADA_BORDER[::-1] + [
+           (-124.8, 48.6), (-128.4, 50.8), (-127.5, 52.5), (-130, 54.7), (-130, 55.9),
+           (-133.4, 58.5), (-135.5, 59.8), (-137.5, 59), (-139, 60.3), (-141, 60.3)],
           [(-59.3, 47.6), (-56.2, 51.6), (-55.4, 49.5), (-53.6, 49.0), (-52.6, 47.5),
            (-53.6, 46.6), (-55.9, 47.0)],
           [(-119, 71.5), (-117, 73), (-110, 73), (-101.5, 70), (-107, 68.7), (-115, 69),
@@ -649,7 +667,8 @@ CANADA = [[(-141, 69.6), (-136, 68.9), (-133, 69.5), (-128, 70.2), (-124, 69.5),
            (-96, 80)]]
 
 
-def project(polys, box, margin):
+def project(polys: list[Polygon], box: float,
+            margin: float) -> tuple[list[Polygon], tuple[float, float, float, float]]:
     lats = [p[1] for poly in polys for p in poly]
     lons = [p[0] for poly in polys for p in poly]
     k = math.cos(math.radians((min(lats) + max(lats)) / 2))
@@ -662,12 +681,12 @@ def project(polys, box, margin):
     return out, (ox + min(xs) * s, oy - max(lats) * s, w * s, h * s)
 
 
-def poly_path(polys):
+def poly_path(polys: list[Polygon]) -> str:
     return " ".join("M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in poly) + " Z"
                     for poly in polys)
 
 
-def maple_leaf(cx, cy, s, color):
+def maple_leaf(cx: float, cy: float, s: float, color: str) -> str:
     # a stylised eleven-point maple leaf, one unit tall
     pts = [(0, -0.5), (0.09, -0.32), (0.18, -0.36), (0.15, -0.12), (0.3, -0.26), (0.34, -0.17),
            (0.46, -0.2), (0.4, -0.04), (0.47, 0.01), (0.26, 0.18), (0.29, 0.26), (0.04, 0.23),
@@ -677,9 +696,9 @@ def maple_leaf(cx, cy, s, color):
         " ".join("%s,%s" % (f(cx + x * s), f(cy + y * s)) for x, y in full), color)
 
 
-def flag_fill(code, bx, by, bw, bh, fine):
+def flag_fill(code: str, bx: float, by: float, bw: float, bh: float, fine: bool) -> str:
     """Flag colours laid over the outline's bounding box."""
-    def rect(x, y, w, h, c):
+    def rect(x: float, y: float, w: float, h: float, c: str) -> str:
         return '<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (f(x), f(y), f(w),
                                                                            f(h), c)
     if code == "fra":
@@ -736,7 +755,7 @@ FLAGS = {"fra": FRANCE, "us": USA, "can": CANADA, "ita": ITALY, "spa": SPAIN, "u
          "ger": GERMANY}
 
 
-def pic_flag(code, fine):
+def pic_flag(code: str, fine: bool) -> str:
     d = Defs()
     polys, (bx, by, bw, bh) = project(FLAGS[code], 41, 1.6)
     path = poly_path(polys)
@@ -778,11 +797,11 @@ ICONS = {
 }
 
 
-def main():
+def main() -> int:
     os.makedirs(OUT, exist_ok=True)
     manifest = []
 
-    def write(name, text):
+    def write(name: str, text: str) -> None:
         with open(os.path.join(OUT, name), "w", encoding="utf-8") as fh:
             fh.write(text)
 

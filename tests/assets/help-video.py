@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The help video as the players meet it: a Microsoft Video 1 AVI (Windows decodes it with its
-own codec, GStreamer with libav's) of 676 x 740 frames, at most 15 MB and 150 s, and its chapter list (written with it by scripts/make-help-video.py) describing this
-very file and holding the chapters a user needs.
+own codec, GStreamer with libav's) of 676 x 740 frames, at most 15 MB and 150 s, and its chapter
+list (written with it by scripts/make-help-video.py) describing this very file and holding the
+chapters a user needs.
 
     help-video.py VIDEO.avi        reads VIDEO.chapters beside it
 """
 
+import argparse
 import hashlib
 import struct
 import sys
@@ -25,16 +27,16 @@ REQUIRED_STEPS = [("A lottery of your own", "Upper balls in lottery=80"),
                   ("Save as PDF", "Enter"),
                   ("Close", "ends Numora")]
 
-failures = []
+failures: list[str] = []
 
 
-def check(condition, message):
+def check(condition: object, message: str) -> bool:
     if not condition:
         failures.append(message)
-    return condition
+    return bool(condition)
 
 
-def avi_header(data):
+def avi_header(data: bytes) -> tuple[int, int, int, int, bytes]:
     """(microseconds a frame, frames, width, height, codec) from the AVI's main and stream headers."""
     if data[:4] != b"RIFF" or data[8:12] != b"AVI ":
         raise ValueError("not an AVI file")
@@ -48,7 +50,7 @@ def avi_header(data):
     return us, frames, width, height, codec
 
 
-def read_chapters(path):
+def read_chapters(path: Path) -> tuple[float, str, list[tuple[float, str, str]]]:
     """The length, the checksum and the entries (seconds, kind, text) of a chapter list."""
     fields, entries = {}, []
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
@@ -64,8 +66,10 @@ def read_chapters(path):
     return float(fields["length"]), fields["sha256"], entries
 
 
-def main():
-    video = Path(sys.argv[1])
+def main() -> None:
+    parser = argparse.ArgumentParser(description="Check the help video and its chapter list.")
+    parser.add_argument("video", type=Path, help="the AVI file; its .chapters file lies beside it")
+    video = parser.parse_args().video
     data = video.read_bytes()
     us, frames, width, height, codec = avi_header(data)
     seconds = us * frames / 1e6
@@ -86,7 +90,7 @@ def main():
           f"chapter and step starts out of order or beyond the end: {starts}")
     check(entries and entries[0][1] == "chapter", "the video does not open with a chapter")
 
-    chapters = {}  # title: captions of its steps
+    chapters: dict[str, list[str]] = {}  # title: captions of its steps
     current = None
     for _, kind, text in entries:
         if kind == "chapter":
@@ -96,7 +100,7 @@ def main():
     for title, steps in chapters.items():
         check(steps, f"chapter '{title}' has no step")
 
-    def chapter(word):
+    def chapter(word: str) -> str | None:
         return next((t for t in chapters if word.lower() in t.lower()), None)
 
     for word in REQUIRED_CHAPTERS:
