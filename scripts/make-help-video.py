@@ -40,6 +40,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE / "tools" / "driver"))
 from layout import Layout, LayoutError, Rect  # noqa: E402
+from session import Session, SessionError, plain_titles  # noqa: E402
 from x11 import DriverError, X11Driver  # noqa: E402
 
 FPS = 10
@@ -299,29 +300,19 @@ class Screen:
         self.work = work
         self.program_windows = program_windows
         self.pids = []
+        self.session = None
 
     def start(self):
-        first = int(os.environ.get("X11_FIRST_DISPLAY", "80"))
-        n = int(os.environ["X11_DISPLAY"].lstrip(":")) if os.environ.get("X11_DISPLAY") else first
-        while not os.environ.get("X11_DISPLAY") and (
-                Path(f"/tmp/.X{n}-lock").exists() or Path(f"/tmp/.X11-unix/X{n}").exists()):
-            n += 1
-        os.environ["DISPLAY"] = f":{n}"
-        self.spawn(["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"])
-        for _ in range(50):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        else:
-            fail("Xvfb did not start")
+        try:
+            self.session = Session.start(f"{SCREEN_W}x{SCREEN_H}", wm_config=plain_titles(self.work))
+        except SessionError as e:
+            fail(str(e))
         from Xlib import display as xdisplay
         self.x = xdisplay.Display()
         self.root = self.x.screen().root
         self.role_atom = self.x.intern_atom("WM_WINDOW_ROLE")
         self.name_atom = self.x.intern_atom("_NET_WM_NAME")
         self.utf8_atom = self.x.intern_atom("UTF8_STRING")
-        self.spawn(["openbox", "--config-file", str(self.plain_titles())])
-        time.sleep(0.5)
         desktop = self.work / "desktop.png"
         subprocess.run(["convert", "-size", f"{SCREEN_W}x{SCREEN_H}", "gradient:#3c6e96-#1d3a52",
                         str(desktop)], check=True)
@@ -342,17 +333,8 @@ class Screen:
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
-
-    def plain_titles(self):
-        """Openbox's title bars with the icon, title and close button only, as the program's
-        fixed-size windows have, the title in a regular weight to fit the narrow windows."""
-        rc = Path("/etc/xdg/openbox/rc.xml").read_text()
-        rc = re.sub(r"<titleLayout>[A-Z]*</titleLayout>", "<titleLayout>NLC</titleLayout>", rc)
-        rc = re.sub(r'(<font place="(?:Active|Inactive)Window">.*?)<weight>bold</weight>',
-                    r"\1<weight>normal</weight>", rc, flags=re.S)
-        path = self.work / "openbox-rc.xml"
-        path.write_text(rc)
-        return path
+        if self.session is not None:
+            self.session.stop()
 
     def _visible(self):
         from Xlib import X, error

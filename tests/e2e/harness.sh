@@ -3,19 +3,17 @@
 # It sets `here` (this folder) and `root` (the checkout) and gives:
 #   skip REASON / fail PROBLEM    exit 77 with the reason / exit 1 after `dump`
 #   need TOOL...                  skips unless every tool is on the PATH
-#   e2e_work NAME                 a work folder /tmp/numora-NAME.XXXXXX in $work with a home of
-#                                 the run's own (private-home.sh); on exit the processes in the
-#                                 `pids` array and a Wine prefix's in $work/wine end, and the
-#                                 folder goes
+#   e2e_work NAME                 x11_work NAME (a work folder in $work, the `pids` array, both
+#                                 cleared away on exit) with a home of the run's own
 #   dump                          on a failure: the program's output ($work/numora.log), what
 #                                 the script adds in `dump_more`, the shown windows and a
 #                                 screenshot, /tmp/numora-NAME-failure.png
-# and the functions of private-home.sh, private-cups.sh and the X11 driver (x11-driver.sh).
+# and the functions of private-home.sh, private-cups.sh and the X11 driver (tools/driver/x11-driver.sh).
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 root=$(dirname "$(dirname "$here")")
 source "$here/private-home.sh"
 source "$here/private-cups.sh"
-source "$root/scripts/x11-driver.sh"
+source "$root/tools/driver/x11-driver.sh"
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; dump; exit 1; }
@@ -25,20 +23,11 @@ need() {
 }
 
 e2e_work() {
-  work=$(mktemp -d "/tmp/numora-$1.XXXXXX")
+  x11_work "$1"
   failure_shot=/tmp/numora-$1-failure.png
   # The print scheduler's lp user reaches the folders it writes to through it.
   chmod 755 "$work"
-  pids=()
-  trap e2e_cleanup EXIT
   private_home "$work"
-}
-e2e_cleanup() {
-  local p
-  [ -d "$work/wine" ] && WINEPREFIX=$work/wine wineserver -k 2>/dev/null
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
 }
 
 dump_more() { :; }

@@ -18,7 +18,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
 from layout import Layout, LayoutError  # noqa: E402
 
-# What the drivers act on, by window: scripts/x11-driver.sh (pick649), the end-to-end tests,
+# What the drivers act on, by window: tools/driver/x11-driver.sh (pick649), the end-to-end tests,
 # scripts/grab-guide-pictures.sh and bench/window-memory.py.
 DRIVEN = {
     "frmSplash": [],
