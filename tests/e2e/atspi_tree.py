@@ -10,9 +10,9 @@ Needs Debian's python3-gi and python3-pyatspi (run it with /usr/bin/python3).
 
 import functools
 import time
-from dataclasses import dataclass
 
 import gi
+from layout import Rect
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -23,29 +23,6 @@ ACTIONABLE_ROLES = {
     "password text", "slider", "spin button", "combo box", "link",
 }
 WINDOW_ROLES = {"frame", "dialog", "alert", "window"}
-
-
-@dataclass
-class Rect:
-    x: int
-    y: int
-    width: int
-    height: int
-
-    @property
-    def centre(self):
-        return (self.x + self.width // 2, self.y + self.height // 2)
-
-    def contains_point(self, px, py):
-        return self.x <= px < self.x + self.width and self.y <= py < self.y + self.height
-
-    def intersection_area(self, other):
-        w = min(self.x + self.width, other.x + other.width) - max(self.x, other.x)
-        h = min(self.y + self.height, other.y + other.height) - max(self.y, other.y)
-        return max(w, 0) * max(h, 0)
-
-    def __str__(self):
-        return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
 class Node:

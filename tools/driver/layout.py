@@ -30,15 +30,26 @@ class LayoutError(Exception):
 
 @dataclass(frozen=True)
 class Rect:
+    """A rectangle in pixels: a control in its window's client area, a window on the screen."""
     x: int
     y: int
     width: int
     height: int
 
     @property
-    def centre(self):
+    def centre(self) -> tuple[int, int]:
         return (self.x + self.width // 2, self.y + self.height // 2)
 
+    def contains_point(self, px: int, py: int) -> bool:
+        return self.x <= px < self.x + self.width and self.y <= py < self.y + self.height
+
+    def intersection_area(self, other: "Rect") -> int:
+        w = min(self.x + self.width, other.x + other.width) - max(self.x, other.x)
+        h = min(self.y + self.height, other.y + other.height) - max(self.y, other.y)
+        return max(w, 0) * max(h, 0)
+
+    def __str__(self) -> str:
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
 @dataclass(frozen=True)
