@@ -15,9 +15,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
-from x11 import X11Driver  # noqa: E402
+from driver.layout import Layout, LayoutError
+from driver.x11 import X11Driver
 
 FLAGS = ("picFRA", "PicUS", "picCAN", "PicITA", "picSPA", "PicUK", "picGER")
 

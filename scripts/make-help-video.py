@@ -37,11 +37,17 @@ import time
 from dataclasses import dataclass, field
 from pathlib import Path
 
+try:
+    from driver.layout import Layout, LayoutError, Rect
+    from driver.session import Session, SessionError, plain_titles
+    from driver.x11 import DriverError, X11Driver
+except ModuleNotFoundError as missing:
+    if missing.name != "driver":
+        raise
+    sys.exit("make-help-video: the driver package is not on the path: "
+             "PYTHONPATH=tools scripts/make-help-video.py")
+
 HERE = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(HERE / "tools" / "driver"))
-from layout import Layout, LayoutError, Rect  # noqa: E402
-from session import Session, SessionError, plain_titles  # noqa: E402
-from x11 import DriverError, X11Driver  # noqa: E402
 
 FPS = 10
 VIEW_W, VIEW_H = 338, 370  # the video window's picture area, 337 x 369, made even

@@ -12,7 +12,7 @@ import functools
 import time
 
 import gi
-from layout import Rect
+from driver.layout import Rect
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402

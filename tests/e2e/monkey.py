@@ -32,9 +32,8 @@ import time
 from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
-from x11 import unmanaged  # noqa: E402
+from driver.layout import Layout, LayoutError
+from driver.x11 import unmanaged
 
 LAYOUT = None  # the program's windows and controls by name, loaded for the program under test
 UNDER_WINE = False  # the Windows program, run under Wine

@@ -11,12 +11,10 @@ covered: each stops the script with the control's name.
 
 import copy
 import json
-import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
+from driver.layout import Layout, LayoutError
 
 # What the drivers act on, by window: tools/driver/x11-driver.sh (pick649), the end-to-end tests,
 # scripts/grab-guide-pictures.sh and bench/window-memory.py.

@@ -9,10 +9,10 @@ small window manager (openbox) on it. The shell scripts start it through x11-dri
 
 The environment chooses as the shell scripts' callers always have: X11_DISPLAY=:N that display,
 else the first free one from X11_FIRST_DISPLAY (80); X11_NO_WM=1 no window manager;
-X11_WM_CONFIG=FILE openbox's configuration. From a shell:
+X11_WM_CONFIG=FILE openbox's configuration. From a shell (PYTHONPATH=tools):
 
-    session.py start [SIZE]          starts them, prints the display and the processes' ids
-    session.py plain-titles FOLDER   writes plain-titles openbox configuration, prints its path
+    python3 -m driver.session start [SIZE]         starts them, prints the display and their ids
+    python3 -m driver.session plain-titles FOLDER  writes that openbox configuration, prints its path
 """
 
 import argparse

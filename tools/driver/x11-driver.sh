@@ -2,7 +2,8 @@
 # controls found by their names. Sourced by the end-to-end tests, the start-up benchmark and the
 # scripts that make screenshots, the guides' pictures and the help video. The caller keeps a
 # `pids` array and ends those processes on exit (x11_work).
-x11_driver=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+# The Python scripts they run import the driver as the package `driver`.
+export PYTHONPATH=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")${PYTHONPATH:+:$PYTHONPATH}
 
 # x11_work NAME: a work folder /tmp/numora-NAME.XXXXXX in $work and an empty `pids` array; on
 # exit the processes in it end, the last started first (and those of a Wine prefix in
@@ -27,7 +28,7 @@ x11_cleanup() {
 # maker starts the same session from Python (session.py).
 x11_session() {
   local started
-  started=$(/usr/bin/python3 "$x11_driver/session.py" start "${1:-1024x768}") || return 1
+  started=$(/usr/bin/python3 -m driver.session start "${1:-1024x768}") || return 1
   read -r DISPLAY started <<<"$started"
   export DISPLAY
   pids+=($started)
@@ -65,7 +66,7 @@ glide() {
 
 # A copy of the system's openbox configuration whose title bars show the window's icon, title
 # and close button only, as the program's fixed-size windows have; prints its path.
-x11_plain_titles() { /usr/bin/python3 "$x11_driver/session.py" plain-titles "$1"; }
+x11_plain_titles() { /usr/bin/python3 -m driver.session plain-titles "$1"; }
 
 # The program's windows by their names and their controls by their objectNames, through
 # tools/driver/x11.py and the layout file the build wrote beside PROGRAM (x11_program PROGRAM
@@ -74,7 +75,7 @@ x11_plain_titles() { /usr/bin/python3 "$x11_driver/session.py" plain-titles "$1"
 x11_program() {
   export NUMORA_LAYOUT=${NUMORA_LAYOUT:-$(dirname "$(dirname "$(readlink -f "$1")")")/layout/numora-layout.json}
 }
-x11() { /usr/bin/python3 "$x11_driver/x11.py" "$@"; }
+x11() { /usr/bin/python3 -m driver.x11 "$@"; }
 form() { x11 window "$1"; }                  # waits for the window named $1, prints its id
 press() { x11 click "$@"; }                  # press WINDOW CONTROL [CONTROL...]
 # The splash screen, when it shows, is closed with a key. The splash is gone when the key is let

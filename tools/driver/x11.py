@@ -12,14 +12,14 @@ other window has that size (Layout.named).
     drive.click("frm649sw_1", "cmd649")
     entry = drive.window("Frm649sw_buttons")      # the X window id, waiting for it to show
 
-From a shell (the bash scripts):
+From a shell (the bash scripts, through x11-driver.sh; PYTHONPATH=tools):
 
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] click WINDOW CONTROL [CONTROL...]
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] window WINDOW    # prints the X window id
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] gone WINDOW      # waits until it is closed
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] place WINDOW CONTROL...  # root x y of each centre
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] rect WINDOW CONTROL      # root x y width height
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] title WINDOW | version | box-title
+    python3 -m driver.x11 [--layout FILE] click WINDOW CONTROL [CONTROL...]
+    python3 -m driver.x11 [--layout FILE] window WINDOW    # prints the X window id
+    python3 -m driver.x11 [--layout FILE] gone WINDOW      # waits until it is closed
+    python3 -m driver.x11 [--layout FILE] place WINDOW CONTROL...  # root x y of each centre
+    python3 -m driver.x11 [--layout FILE] rect WINDOW CONTROL      # root x y width height
+    python3 -m driver.x11 [--layout FILE] title WINDOW | version | box-title
 
 A window that does not show, a control the layout does not have, or one a user could not reach
 ends the call with status 1 and the name.
@@ -32,8 +32,7 @@ import time
 
 from Xlib import X, Xatom, display as Xdisplay, error as Xerror
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout import Layout, LayoutError  # noqa: E402
+from driver.layout import Layout, LayoutError
 
 
 class DriverError(LayoutError):
