@@ -10,8 +10,8 @@ Windows' own player (the media control interface's AVI device, Video for Windows
 the codec every Windows has (msvidc32), as Wine does, and GStreamer with libav's decoder; it
 codes 4 x 4 blocks, so the frame's sides are multiples of 4, and 16-bit colour.
 
-    scripts/make-help-video.py [OUT.avi]        default assets/video/NumoraHelpMov.avi
-    scripts/make-help-video.py --check          only look up the storyboard's controls
+    PYTHONPATH=tools scripts/make-help-video.py [OUT.avi]   default assets/video/NumoraHelpMov.avi
+    PYTHONPATH=tools scripts/make-help-video.py --check     only look up the storyboard's controls
 
 The program is $NUMORA_PROGRAM, default build/app/numora; where its controls are comes from
 the layout file the build writes ($NUMORA_LAYOUT, default build/layout/numora-layout.json).
@@ -25,6 +25,7 @@ played; each step is then cut out, framed, captioned and encoded as Microsoft Vi
 own, and the pieces are joined as they are. NUMORA_VIDEO_KEEP=1 keeps the work folder.
 """
 
+import argparse
 import hashlib
 import os
 import re
@@ -732,13 +733,21 @@ def chapter_list(timeline, runs, pieces):
 
 
 def main():
-    args = sys.argv[1:]
+    parser = argparse.ArgumentParser(
+        description="Records the help video: Numora in use on a virtual screen, chapter by chapter.",
+        epilog="The program is $NUMORA_PROGRAM (build/app/numora); its layout file is $NUMORA_LAYOUT "
+        "(build/layout/numora-layout.json). NUMORA_VIDEO_KEEP=1 keeps the work folder.")
+    parser.add_argument("out", nargs="?", type=Path, default=HERE / "assets/video/NumoraHelpMov.avi",
+                        metavar="OUT.avi", help="the video to write (assets/video/NumoraHelpMov.avi)")
+    parser.add_argument("--check", action="store_true",
+                        help="only look up the storyboard's windows and controls in the layout")
+    args = parser.parse_args()
     program = Path(os.environ.get("NUMORA_PROGRAM", HERE / "build/app/numora")).resolve()
-    if args == ["--check"]:
+    if args.check:
         Places(program).check(RUNS)
         print("make-help-video: every window and control of the storyboard is where the program has it")
         return
-    out = Path(args[0] if args else HERE / "assets/video/NumoraHelpMov.avi").resolve()
+    out = args.out.resolve()
     for tool in ("Xvfb", "openbox", "xdotool", "ffmpeg", "ffprobe", "convert", "display", "dbus-launch"):
         if shutil.which(tool) is None:
             fail(f"{tool} is missing")

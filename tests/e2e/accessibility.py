@@ -7,6 +7,7 @@ Tab and Space or Return, so those keys are shown to press what they reach.
 Run by accessibility.sh inside its own session bus and X display. Exit 77 = skipped.
 """
 
+import argparse
 import os
 import re
 import signal
@@ -408,8 +409,10 @@ def bus_problem():
     return None
 
 
-def main():
-    program = sys.argv[1]
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program", help="the program to read")
+    program = parser.parse_args().program
     global layout
     try:
         layout = Layout.for_program(program)

@@ -11,6 +11,7 @@ when one falls short. The screenshot is
 a binary PPM (P6) of the window's client area. Plain Python 3.
 """
 
+import argparse
 import json
 import sys
 from collections import Counter
@@ -95,11 +96,18 @@ def measure(shot, x, y, w, h, above):
     return ratio(text, behind)
 
 
-def main(argv):
-    layout_path, window_name, shot_path, *extra = argv
-    with open(layout_path, encoding="utf-8") as f:
+def main(argv: list[str]) -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("layout", help="the layout file the build wrote")
+    parser.add_argument("window", help="the window's name")
+    parser.add_argument("shot", help="a binary PPM of the window's client area")
+    parser.add_argument("extra", nargs="*", metavar="control",
+                        help="a control measured although it has no caption")
+    args = parser.parse_args(argv)
+    window_name, extra = args.window, args.extra
+    with open(args.layout, encoding="utf-8") as f:
         window = json.load(f)["windows"][window_name]
-    shot = read_ppm(shot_path)
+    shot = read_ppm(args.shot)
     failed = False
     lowest = None
     shown = {name: c for name, c in window["controls"].items() if c.get("shown", True)}

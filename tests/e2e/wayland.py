@@ -6,6 +6,7 @@ screenshooter differ), and a message box, which must be given its window as pare
 Run by wayland.sh inside its own weston and session bus. Exit 77 = skipped.
 """
 
+import argparse
 import os
 import re
 import subprocess
@@ -87,17 +88,20 @@ def run(app):
         fail("the message box was given no parent window (no xdg_toplevel.set_parent)")
 
 
-def main():
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program", help="the program to drive")
+    program = parser.parse_args().program
     global layout
     try:
-        layout = Layout.for_program(sys.argv[1])
+        layout = Layout.for_program(program)
     except LayoutError as error:
         print(f"FAILED: {error}")
         return 1
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
                WAYLAND_DEBUG="1")
     log = open(log_path, "w")
-    process = subprocess.Popen([sys.argv[1]], env=env, stdout=log, stderr=subprocess.STDOUT)
+    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         app = tree.application(process.pid, timeout=30)
         if app is None:

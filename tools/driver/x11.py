@@ -25,6 +25,7 @@ A window that does not show, a control the layout does not have, or one a user c
 ends the call with status 1 and the name.
 """
 
+import argparse
 import os
 import subprocess
 import sys
@@ -170,42 +171,58 @@ class X11Driver:
         return x, y
 
 
-def main(argv):
-    args = list(argv)
-    path = None
-    if args[:1] == ["--layout"]:
-        path, args = args[1], args[2:]
-    if not args:
-        print(__doc__, file=sys.stderr)
-        return 2
+def arguments() -> argparse.ArgumentParser:
+    parser = argparse.ArgumentParser(
+        prog="python3 -m driver.x11", description="Drives the real program on an X display by the "
+        "names of its windows and controls.")
+    parser.add_argument("--layout", metavar="FILE",
+                        help="the layout file (default $NUMORA_LAYOUT, else build/ of this checkout)")
+    commands = parser.add_subparsers(dest="command", required=True)
+    click = commands.add_parser("click", help="click each control of the window in turn")
+    click.add_argument("window")
+    click.add_argument("controls", nargs="+", metavar="control")
+    for name, what in (("window", "print the X window id once the window shows"),
+                       ("gone", "wait until the window is closed"),
+                       ("title", "print the window's title")):
+        commands.add_parser(name, help=what).add_argument("window")
+    place = commands.add_parser("place", help="print the root x y of each control's centre")
+    place.add_argument("window")
+    place.add_argument("controls", nargs="+", metavar="control")
+    rect = commands.add_parser("rect", help="print the control's root x y width height")
+    rect.add_argument("window")
+    rect.add_argument("control")
+    commands.add_parser("version", help="print the program's version")
+    commands.add_parser("box-title", help="print the message boxes' title")
+    return parser
+
+
+def main(argv: list[str]) -> int:
+    args = arguments().parse_args(argv)
     try:
-        layout = Layout.load(path)
-        drive = X11Driver(layout)
-        command, rest = args[0], args[1:]
-        if command == "click" and len(rest) >= 2:
-            for control in rest[1:]:
-                drive.click(rest[0], control)
-                time.sleep(0.3)
-        elif command == "window" and len(rest) == 1:
-            print(drive.window(rest[0]))
-        elif command == "gone" and len(rest) == 1:
-            drive.gone(rest[0])
-        elif command == "place" and len(rest) >= 2:
-            for control in rest[1:]:
-                print(*drive.place(rest[0], control))
-        elif command == "rect" and len(rest) == 2:
-            control = layout.control(*rest)
-            ox, oy = drive.origin(drive.window(rest[0]))
-            print(ox + control.x, oy + control.y, control.width, control.height)
-        elif command == "title" and len(rest) == 1:
-            print(layout.window(rest[0]).title)
-        elif command == "version" and not rest:
+        layout = Layout.load(args.layout)
+        if args.command == "title":
+            print(layout.window(args.window).title)
+        elif args.command == "version":
             print(layout.version)
-        elif command == "box-title" and not rest:
+        elif args.command == "box-title":
             print(layout.box_title)
         else:
-            print(__doc__, file=sys.stderr)
-            return 2
+            drive = X11Driver(layout)
+            if args.command == "click":
+                for control in args.controls:
+                    drive.click(args.window, control)
+                    time.sleep(0.3)
+            elif args.command == "window":
+                print(drive.window(args.window))
+            elif args.command == "gone":
+                drive.gone(args.window)
+            elif args.command == "place":
+                for control in args.controls:
+                    print(*drive.place(args.window, control))
+            elif args.command == "rect":
+                control = layout.control(args.window, args.control)
+                ox, oy = drive.origin(drive.window(args.window))
+                print(ox + control.x, oy + control.y, control.width, control.height)
     except LayoutError as e:
         print(f"x11 driver: {e}", file=sys.stderr)
         return 1
