@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import time
+from collections.abc import Callable
 
 from driver.layout import Layout, LayoutError
 
@@ -34,12 +35,12 @@ KNOWN_ACTIONS = {"Press", "Toggle", "SetFocus", "Increase", "Decrease"}
 CLICK_ACTION = {"push button": "Press", "radio button": "Toggle"}
 
 
-def fail(message):
+def fail(message: str) -> None:
     print(f"FAILED: {message}")
     failures.append(message)
 
 
-def caption(name):
+def caption(name: str) -> str:
     """A window's caption, by the window's name, from the layout the build wrote."""
     return layout.window(name).title
 
@@ -48,27 +49,27 @@ class Abort(Exception):
     """The flow cannot go on; the message says where it stopped."""
 
 
-def xdo(*args):
+def xdo(*args: str) -> str:
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20).stdout
 
 
-def ere(text):
+def ere(text: str) -> str:
     return "^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", text) + "$"
 
 
-def wait_until(condition, timeout=5.0):
+def wait_until(condition: Callable[[], bool], timeout: float = 5.0) -> bool:
     deadline = time.monotonic() + timeout
     while not condition() and time.monotonic() < deadline:
         time.sleep(0.05)
     return condition()
 
 
-def has_focus(node):
+def has_focus(node: tree.Node) -> bool:
     now = tree.read(node.acc, node._parent_path)
     return now.focused or any(d.focused for d in tree.descendants(now))
 
 
-def x_window(window, timeout=5.0):
+def x_window(window: tree.Node, timeout: float = 5.0) -> str | None:
     """The X window that shows an accessible window: the one with its caption at its place."""
     # A search that meets a window being unmapped or destroyed can come back empty: look again.
     deadline = time.monotonic() + timeout
@@ -83,7 +84,7 @@ def x_window(window, timeout=5.0):
     return ids[-1] if ids else None
 
 
-def activate(window):
+def activate(window: tree.Node) -> str:
     wid = x_window(window)
     if wid is None:
         raise Abort(f"no X window shows '{window.name}'")
@@ -91,18 +92,18 @@ def activate(window):
     return wid
 
 
-def shown_keys(app):
+def shown_keys(app: Atspi.Accessible) -> set[str]:
     return {w.key for w in tree.windows(app)}
 
 
-def new_window(app, before, what, timeout=10.0):
+def new_window(app: Atspi.Accessible, before: set[str], what: str, timeout: float = 10.0) -> tree.Node:
     try:
         return tree.wait_window(app, lambda w: w.key not in before, timeout, what)
     except TimeoutError as error:
         raise Abort(str(error))
 
 
-def settled(window):
+def settled(window: tree.Node) -> tree.Node:
     """The window read again once the window manager has placed it: its place and its first
     control's place unchanged over a tenth of a second."""
     def places():
@@ -119,7 +120,8 @@ def settled(window):
     return tree.read(window.acc)
 
 
-def check_window(window, caption=None, roles=("frame", "dialog"), captionless=False):
+def check_window(window: tree.Node, caption: str | None = None, roles: tuple[str, ...] = ("frame", "dialog"),
+                 captionless: bool = False) -> None:
     """The window's role and name, its controls, and that Tab reaches every one of them."""
     started = time.monotonic()
     window = settled(window)
@@ -178,7 +180,7 @@ def check_window(window, caption=None, roles=("frame", "dialog"), captionless=Fa
           f"{len(reached)} reached by Tab ({time.monotonic() - started:.1f} s)")
 
 
-def focus_each(window, controls):
+def focus_each(window: tree.Node, controls: list[tree.Node]) -> None:
     """Every action each control offers is one a screen reader may run, the one that clicks it
     is there, and its focus action gives it the focus (an option, selected). Last to first, so
     a group of options ends on its first one, as the window opened."""
@@ -200,7 +202,7 @@ def focus_each(window, controls):
     watcher.take(quiet=0.1)
 
 
-def act(window, name, action):
+def act(window: tree.Node, name: str, action: str) -> None:
     """Runs one action of the named control over the accessibility bus."""
     tree.find(window, name).do(action)
 
@@ -212,7 +214,7 @@ TWIPS_PER_PIXEL = 15
 CLASSIC_FRAME_TWIPS = 375
 
 
-def check_tickets(display, lottery, count, drawn):
+def check_tickets(display: tree.Node, lottery: str, count: int, drawn: int) -> None:
     """The display window shows `count` tickets of `drawn` numbers, as a screen reader reads
     them, and has the height for that many."""
     display = settled(display)
@@ -235,7 +237,7 @@ def check_tickets(display, lottery, count, drawn):
     print(f"  {where}: {len(lines)} tickets, {display.extents.height} px high inside")
 
 
-def choose(select, option):
+def choose(select: tree.Node, option: str) -> None:
     """Toggles an option as a screen reader does; it must be selected."""
     node = tree.find(select, option)
     node.do("Toggle")
@@ -243,7 +245,7 @@ def choose(select, option):
         fail(f"window '{select.name}': Toggle does not select {node.label()}")
 
 
-def press_by_keyboard(window, name, key="space"):
+def press_by_keyboard(window: tree.Node, name: str, key: str = "space") -> None:
     """Tabs to the named control of the window and presses it with key."""
     target = tree.find(window, name)
     activate(window)
@@ -257,11 +259,11 @@ def press_by_keyboard(window, name, key="space"):
     raise Abort(f"window '{window.name}': Tab never reaches {target.label()} to press it")
 
 
-def press(window, name):
+def press(window: tree.Node, name: str) -> None:
     tree.find(window, name).press()
 
 
-def answer_box(app, before, what, key="Return"):
+def answer_box(app: Atspi.Accessible, before: set[str], what: str, key: str = "Return") -> None:
     box = new_window(app, before, what)
     check_window(box, roles=("alert", "dialog"))
     activate(box)
@@ -273,7 +275,7 @@ def answer_box(app, before, what, key="Return"):
         raise Abort(f"{key} did not close the box '{box.name}'")
 
 
-def run(app, program):
+def run(app: Atspi.Accessible, program: str) -> None:
     splash = tree.wait_window(app, lambda w: True, 15, "the splash screen")
     # A window without a caption: its name is the program's.
     check_window(splash, captionless=True)
@@ -391,7 +393,7 @@ def run(app, program):
     check_window(new_window(app, before, "the agreement viewer"), caption("rtfLic"))
 
 
-def bus_problem():
+def bus_problem() -> str | None:
     """Why the accessibility bus cannot be used, or None: the session bus must start it and its
     registry must answer."""
     from gi.repository import Gio

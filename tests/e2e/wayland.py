@@ -16,6 +16,7 @@ import time
 from driver.layout import Layout, LayoutError
 try:
     import atspi_tree as tree
+    from gi.repository import Atspi
 except (ImportError, ValueError) as error:
     print(f"SKIPPED: the accessibility client library is missing: {error}")
     sys.exit(77)
@@ -25,12 +26,12 @@ log_path = os.environ.get("NUMORA_LOG", os.path.join(shots, "numora.log"))
 failures = []
 
 
-def fail(message):
+def fail(message: str) -> None:
     print(f"FAILED: {message}")
     failures.append(message)
 
 
-def screenshot(name):
+def screenshot(name: str) -> str:
     before = set(os.listdir(shots))
     subprocess.run(["weston-screenshooter"], cwd=shots, timeout=20, capture_output=True)
     new = sorted(set(os.listdir(shots)) - before)
@@ -41,12 +42,12 @@ def screenshot(name):
     return path
 
 
-def differing_pixels(a, b):
+def differing_pixels(a: str, b: str) -> int:
     result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
     return int(float(result.stderr.split()[0]))
 
 
-def run(app):
+def run(app: Atspi.Accessible) -> None:
     main = tree.window_named(app, layout.window("frm649sw_1").title, 20)
     tree.find(main, "Help").press()
     help_window = tree.window_named(app, layout.window("FrmRtfHlp").title)

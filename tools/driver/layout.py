@@ -69,15 +69,15 @@ class Window:
     title: str
     width: int
     height: int
-    controls: dict = field(default_factory=dict)
+    controls: dict[str, Control] = field(default_factory=dict)
 
-    def control(self, name):
+    def control(self, name: str) -> Control:
         try:
             return self.controls[name]
         except KeyError:
             raise LayoutError(f"window {self.name} has no control {name}") from None
 
-    def usable(self, name):
+    def usable(self, name: str) -> Control:
         """The control, if a user can reach it: shown, inside the window and not under another."""
         control = self.control(name)
         if not control.shown:
@@ -95,7 +95,7 @@ class Window:
 
 
 class Layout:
-    def __init__(self, data, path=""):
+    def __init__(self, data: dict, path: str = ""):
         self.path = path
         self.version = data["version"]
         self.box_title = data["boxTitle"]
@@ -110,7 +110,7 @@ class Layout:
             self.windows[name] = window
 
     @classmethod
-    def load(cls, path=None):
+    def load(cls, path: str | None = None) -> "Layout":
         """The layout file: `path`, else $NUMORA_LAYOUT, else the one in build/ of this checkout."""
         path = path or os.environ.get("NUMORA_LAYOUT") or os.path.join(SOURCE_DIR, "build", FILE_IN_BUILD)
         try:
@@ -120,18 +120,18 @@ class Layout:
             raise LayoutError(f"no layout file at {path} ({e.strerror}): build the program first") from None
 
     @classmethod
-    def for_program(cls, program):
+    def for_program(cls, program: str) -> "Layout":
         """The layout the build of `program` (build/app/numora) wrote, unless $NUMORA_LAYOUT says."""
         build = os.path.dirname(os.path.dirname(os.path.abspath(program)))
         return cls.load(os.environ.get("NUMORA_LAYOUT") or os.path.join(build, FILE_IN_BUILD))
 
-    def window(self, name):
+    def window(self, name: str) -> Window:
         try:
             return self.windows[name]
         except KeyError:
             raise LayoutError(f"the program has no window {name}") from None
 
-    def named(self, title, width, height):
+    def named(self, title: str | None, width: int, height: int) -> str | None:
         """The name of the program's window of this title and client size; else of the one window
         of this size (where the title says what was chosen, or is Wine's stand-in for an empty
         one); else of the one window of this title (a window grown for its contents); None when
@@ -146,12 +146,12 @@ class Layout:
                 return found[0]
         return None
 
-    def control(self, window, control):
+    def control(self, window: str, control: str) -> Control:
         return self.window(window).control(control)
 
-    def usable(self, window, control):
+    def usable(self, window: str, control: str) -> Control:
         return self.window(window).usable(control)
 
     @property
-    def main_title(self):
+    def main_title(self) -> str:
         return self.window("frm649sw_1").title

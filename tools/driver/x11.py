@@ -32,6 +32,7 @@ import sys
 import time
 
 from Xlib import X, Xatom, display as Xdisplay, error as Xerror
+from Xlib.xobject.drawable import Window
 
 from driver.layout import Layout, LayoutError
 
@@ -40,7 +41,7 @@ class DriverError(LayoutError):
     pass
 
 
-def unmanaged(root):
+def unmanaged(root: Window) -> list[Window]:
     """The shown windows that Wine puts on the screen past the window manager (override-redirect:
     a window without a frame, the splash), bottom first."""
     found = []
@@ -55,7 +56,7 @@ def unmanaged(root):
 
 
 class X11Driver:
-    def __init__(self, layout, display=None):
+    def __init__(self, layout: Layout, display: str | None = None):
         self.layout = layout
         self.display = Xdisplay.Display(display)
         self.root = self.display.screen().root
@@ -92,7 +93,7 @@ class X11Driver:
             return False
         return self.layout.named(self._title_of(win), geometry.width, geometry.height) == name
 
-    def windows(self, name):
+    def windows(self, name: str) -> list[int]:
         """The shown X windows of the program's window `name`, in stacking order (top last): of
         the window manager's clients, or of the root's children where no window manager runs."""
         self.layout.window(name)
@@ -114,7 +115,7 @@ class X11Driver:
                 pass
         return found
 
-    def window(self, name, timeout=10.0):
+    def window(self, name: str, timeout: float = 10.0) -> int:
         """The top X window of `name` once it shows and the window manager has placed it (its
         place unchanged over a tenth of a second)."""
         deadline = time.monotonic() + timeout
@@ -138,7 +139,7 @@ class X11Driver:
         self.placed.add(wid)
         return wid
 
-    def gone(self, name, timeout=10.0):
+    def gone(self, name: str, timeout: float = 10.0) -> None:
         """Waits until no window of `name` shows."""
         deadline = time.monotonic() + timeout
         while self.windows(name):
@@ -146,7 +147,7 @@ class X11Driver:
                 raise DriverError(f"window {name} is still open after {timeout:g} s")
             time.sleep(0.05)
 
-    def origin(self, wid):
+    def origin(self, wid: int) -> tuple[int, int]:
         """The root position of the window's client area."""
         try:
             at = self.root.translate_coords(self.display.create_resource_object("window", wid), 0, 0)
@@ -154,7 +155,8 @@ class X11Driver:
             raise DriverError(f"X window {wid} is gone") from None
         return at.x, at.y
 
-    def place(self, window, control, timeout=10.0, wid=None):
+    def place(self, window: str, control: str, timeout: float = 10.0,
+              wid: int | None = None) -> tuple[int, int]:
         """The root position of a control's centre, checked to be one a user can reach; in the
         X window `wid` of that window when it is known."""
         target = self.layout.usable(window, control)
@@ -162,7 +164,8 @@ class X11Driver:
         cx, cy = target.centre
         return ox + cx, oy + cy
 
-    def click(self, window, control, button=1, timeout=10.0, wid=None):
+    def click(self, window: str, control: str, button: int = 1, timeout: float = 10.0,
+              wid: int | None = None) -> tuple[int, int]:
         x, y = self.place(window, control, timeout, wid)
         # xdotool's --sync waits for the pointer to move, which it does not when it is there.
         pointer = self.root.query_pointer()
