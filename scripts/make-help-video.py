@@ -40,7 +40,7 @@ from pathlib import Path
 
 try:
     from driver.layout import Layout, LayoutError, Rect
-    from driver.session import Session, SessionError, plain_titles
+    from driver.session import Session, SessionError, end_processes, plain_titles
     from driver.x11 import DriverError, X11Driver
 except ModuleNotFoundError as missing:
     if missing.name != "driver":
@@ -333,13 +333,7 @@ class Screen:
         return process
 
     def stop(self):
-        for process in reversed(self.pids):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes(self.pids)
         if self.session is not None:
             self.session.stop()
 

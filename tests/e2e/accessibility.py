@@ -7,10 +7,8 @@ Tab and Space or Return, so those keys are shown to press what they reach.
 Run by accessibility.sh inside its own session bus and X display. Exit 77 = skipped.
 """
 
-import argparse
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
@@ -25,7 +23,7 @@ except (ImportError, ValueError) as error:
     print(f"SKIPPED: the accessibility client library is missing: {error}")
     sys.exit(77)
 
-failures = []
+fail = tree.fail
 checked = []
 
 # The actions a screen reader may run on a control: each must do what a click does (an option
@@ -33,11 +31,6 @@ checked = []
 # as a click on it does, which updates the percent).
 KNOWN_ACTIONS = {"Press", "Toggle", "SetFocus", "Increase", "Decrease"}
 CLICK_ACTION = {"push button": "Press", "radio button": "Toggle"}
-
-
-def fail(message: str) -> None:
-    print(f"FAILED: {message}")
-    failures.append(message)
 
 
 def caption(name: str) -> str:
@@ -275,6 +268,20 @@ def answer_box(app: Atspi.Accessible, before: set[str], what: str, key: str = "R
         raise Abort(f"{key} did not close the box '{box.name}'")
 
 
+def opened(app: Atspi.Accessible, window: tree.Node, name: str, what: str, caption: str | None = None,
+           key: str | None = None) -> tree.Node:
+    """Presses the named control of the window, over the bus or, given a key, by Tab and that
+    key, and gives back the window that opens, checked (with its caption, where given)."""
+    before = shown_keys(app)
+    if key is None:
+        press(window, name)
+    else:
+        press_by_keyboard(window, name, key)
+    opened_window = new_window(app, before, what)
+    check_window(opened_window, caption)
+    return opened_window
+
+
 def run(app: Atspi.Accessible, program: str) -> None:
     splash = tree.wait_window(app, lambda w: True, 15, "the splash screen")
     # A window without a caption: its name is the program's.
@@ -296,58 +303,34 @@ def run(app: Atspi.Accessible, program: str) -> None:
     answer_box(app, before, "the tip of the main window's picture, pressed over the bus")
 
     # 6/49: the entry screen by Tab and Space, six numbers and Next by keyboard.
-    before = shown_keys(app)
-    press_by_keyboard(main, "649")
-    entry = new_window(app, before, "the 6/49 entry screen")
-    check_window(entry, caption("Frm649sw_buttons"))
+    entry = opened(app, main, "649", "the 6/49 entry screen", caption("Frm649sw_buttons"), key="space")
     # The slider's steps over the bus update the percent, as a click on the slider does.
     for action, percent in (("Increase", 30), ("Decrease", 20)):
         act(entry, "Lucky number skew", action)
         label = f"Percent chance of lucky numbers= {percent}"
         if not wait_until(lambda: any(n.name == label for n in tree.descendants(entry)), 3):
             fail(f"{action} on the slider does not make the percent read '{label}'")
-    before = shown_keys(app)
-    press(entry, "Odds")
-    odds = new_window(app, before, "the odds window")
-    check_window(odds)
+    odds = opened(app, entry, "Odds", "the odds window")
     press(odds, "Close")
     for number in ("1", "2", "3", "4", "5"):
         press_by_keyboard(entry, number)
     before = shown_keys(app)
     press_by_keyboard(entry, "6")
     answer_box(app, before, "'Entry of Draws done' after six numbers")
-    before = shown_keys(app)
-    press_by_keyboard(entry, "Next")
-    select = new_window(app, before, "the 6/49 selection screen")
-    check_window(select, caption("frmSelectPrn"))
+    select = opened(app, entry, "Next", "the 6/49 selection screen", caption("frmSelectPrn"), key="space")
     choose(select, "Ten")
-    before = shown_keys(app)
-    press_by_keyboard(select, "Show")
-    display = new_window(app, before, "the 6/49 display window")
-    check_window(display)
+    display = opened(app, select, "Show", "the 6/49 display window", key="space")
     check_tickets(display, "6/49", 10, 6)
 
     # Super 7 by Quick Pick.
-    before = shown_keys(app)
-    press(main, "Super 7")
-    entry = new_window(app, before, "the Super 7 entry screen")
-    check_window(entry)
-    before = shown_keys(app)
-    press(entry, "Quick Pick")
-    select = new_window(app, before, "the Super 7 selection screen")
-    check_window(select)
+    entry = opened(app, main, "Super 7", "the Super 7 entry screen")
+    select = opened(app, entry, "Quick Pick", "the Super 7 selection screen")
     choose(select, "Twenty")
-    before = shown_keys(app)
-    press(select, "Show")
-    display = new_window(app, before, "the Super 7 display window")
-    check_window(display)
+    display = opened(app, select, "Show", "the Super 7 display window")
     check_tickets(display, "Super 7", 20, 7)
 
     # The custom lottery: its settings, its entry screen, Quick Pick, its display.
-    before = shown_keys(app)
-    press_by_keyboard(main, "Custom")
-    settings = new_window(app, before, "the custom settings screen")
-    check_window(settings, caption("frmLottSet"))
+    settings = opened(app, main, "Custom", "the custom settings screen", caption("frmLottSet"), key="space")
     # The arrow pictures pressed over the bus change the value as a click does.
     for up in [n for n in tree.controls(settings, {"push button"}) if n.name.endswith(" up")]:
         box = tree.find(settings, up.name[:-len(" up")])
@@ -360,37 +343,18 @@ def run(app: Atspi.Accessible, program: str) -> None:
         act(settings, box.name + " down", "Press")
         if not wait_until(lambda: value() == was, 3):
             fail(f"Press on '{box.name} down' does not bring '{box.name}' back to {was}")
-    before = shown_keys(app)
-    press(settings, "Next")
-    entry = new_window(app, before, "the custom entry screen")
-    check_window(entry)
-    before = shown_keys(app)
-    press(entry, "Quick Pick")
-    select = new_window(app, before, "the custom selection screen")
-    check_window(select)
-    before = shown_keys(app)
-    press(select, "Show")
-    display = new_window(app, before, "the custom display window")
-    check_window(display)
+    entry = opened(app, settings, "Next", "the custom entry screen")
+    select = opened(app, entry, "Quick Pick", "the custom selection screen")
+    display = opened(app, select, "Show", "the custom display window")
     check_tickets(display, "custom", 5, 6)
 
     # Help, and its video by the film picture pressed with Space.
-    before = shown_keys(app)
-    press_by_keyboard(main, "Help")
-    help_window = new_window(app, before, "the help window")
-    check_window(help_window, caption("FrmRtfHlp"))
-    before = shown_keys(app)
-    press_by_keyboard(help_window, "Help video", "Return")
-    check_window(new_window(app, before, "the help video window"), caption("frm649Video"))
+    help_window = opened(app, main, "Help", "the help window", caption("FrmRtfHlp"), key="space")
+    opened(app, help_window, "Help video", "the help video window", caption("frm649Video"), key="Return")
 
     # About, and the agreement by its button pressed with Space.
-    before = shown_keys(app)
-    press_by_keyboard(main, "About")
-    about = new_window(app, before, "the About box")
-    check_window(about, caption("frmNumora_About"))
-    before = shown_keys(app)
-    press_by_keyboard(about, "End User Licence Agreement")
-    check_window(new_window(app, before, "the agreement viewer"), caption("rtfLic"))
+    about = opened(app, main, "About", "the About box", caption("frmNumora_About"), key="space")
+    opened(app, about, "End User Licence Agreement", "the agreement viewer", caption("rtfLic"), key="space")
 
 
 def bus_problem() -> str | None:
@@ -412,9 +376,7 @@ def bus_problem() -> str | None:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program", help="the program to read")
-    program = parser.parse_args().program
+    program = tree.program_argument(__doc__.splitlines()[0])
     global layout
     try:
         layout = Layout.for_program(program)
@@ -428,33 +390,18 @@ def main() -> int:
     global watcher
     watcher = tree.FocusWatcher()
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    log = open(os.environ.get("NUMORA_LOG", os.devnull), "w")
-    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
-    started = time.monotonic()
-    try:
-        app = tree.application(process.pid, timeout=20)
-        if app is None:
-            fail("the program never showed on the accessibility bus")
-        else:
-            run(app, program)
-    except Abort as error:
-        fail(str(error))
-    except (GLib.Error, LookupError, TimeoutError) as error:
-        fail(f"{type(error).__name__}: {error}")
-    finally:
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
+    def run_to_its_end(app: Atspi.Accessible) -> None:
         try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
+            run(app, program)
+        except Abort as error:
+            fail(str(error))
+
+    started = time.monotonic()
+    with open(os.environ.get("NUMORA_LOG", os.devnull), "w") as log:
+        tree.run_program(program, run_to_its_end, log, (GLib.Error, LookupError, TimeoutError),
+                         timeout=20, QT_QPA_PLATFORM="xcb")
     print(f"windows read: {len(checked)} ({'; '.join(checked)}) in {time.monotonic() - started:.1f} s")
-    if failures:
-        print(f"{len(failures)} failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+    return tree.verdict()
 
 
 if __name__ == "__main__":

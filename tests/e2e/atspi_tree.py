@@ -8,9 +8,13 @@ call; nothing is cached, since the program changes its windows while a test runs
 Needs Debian's python3-gi and python3-pyatspi (run it with /usr/bin/python3).
 """
 
+import argparse
 import functools
+import os
+import subprocess
 import time
 from collections.abc import Callable, Collection
+from typing import IO
 
 import gi
 from driver.layout import Rect
@@ -294,3 +298,51 @@ class FocusWatcher:
 
     def close(self) -> None:
         self._listener.deregister("object:state-changed:focused")
+
+
+# A test's run of the program: its failures, printed as they come, and its verdict.
+failures: list[str] = []
+
+
+def fail(message: str) -> None:
+    print(f"FAILED: {message}")
+    failures.append(message)
+
+
+def verdict() -> int:
+    """The test's exit status, with its last line."""
+    if failures:
+        print(f"{len(failures)} failed")
+        return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+def program_argument(description: str) -> str:
+    """The program of the test's command line."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("program", help="the program to drive")
+    return parser.parse_args().program
+
+
+def run_program(program: str, run: Callable[[Atspi.Accessible], None], log: IO,
+                errors: tuple[type[Exception], ...], timeout: float, **env: str) -> None:
+    """Starts the program with its accessibility on and the environment `env` added, runs `run`
+    on its application object once it shows, and ends the program. That it never shows, and any
+    of `errors` the run raises, are failures."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env)
+    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        app = application(process.pid, timeout=timeout)
+        if app is None:
+            fail("the program never showed on the accessibility bus")
+        else:
+            run(app)
+    except errors as error:
+        fail(f"{type(error).__name__}: {error}")
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()

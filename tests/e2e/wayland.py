@@ -6,7 +6,6 @@ screenshooter differ), and a message box, which must be given its window as pare
 Run by wayland.sh inside its own weston and session bus. Exit 77 = skipped.
 """
 
-import argparse
 import os
 import re
 import subprocess
@@ -23,12 +22,7 @@ except (ImportError, ValueError) as error:
 
 shots = os.environ["NUMORA_SHOTS"]
 log_path = os.environ.get("NUMORA_LOG", os.path.join(shots, "numora.log"))
-failures = []
-
-
-def fail(message: str) -> None:
-    print(f"FAILED: {message}")
-    failures.append(message)
+fail = tree.fail
 
 
 def screenshot(name: str) -> str:
@@ -90,38 +84,17 @@ def run(app: Atspi.Accessible) -> None:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program", help="the program to drive")
-    program = parser.parse_args().program
+    program = tree.program_argument(__doc__.splitlines()[0])
     global layout
     try:
         layout = Layout.for_program(program)
     except LayoutError as error:
         print(f"FAILED: {error}")
         return 1
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
-               WAYLAND_DEBUG="1")
-    log = open(log_path, "w")
-    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
-    try:
-        app = tree.application(process.pid, timeout=30)
-        if app is None:
-            fail("the program never showed on the accessibility bus")
-        else:
-            run(app)
-    except (LookupError, TimeoutError, RuntimeError, subprocess.SubprocessError) as error:
-        fail(f"{type(error).__name__}: {error}")
-    finally:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    if failures:
-        print(f"{len(failures)} failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+    with open(log_path, "w") as log:
+        tree.run_program(program, run, log, (LookupError, TimeoutError, RuntimeError, subprocess.SubprocessError),
+                         timeout=30, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
+    return tree.verdict()
 
 
 if __name__ == "__main__":

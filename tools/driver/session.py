@@ -80,13 +80,18 @@ class Session:
         return session
 
     def stop(self) -> None:
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes(self.processes)
+
+
+def end_processes(processes: list[subprocess.Popen]) -> None:
+    """Ends the processes still running, the last started first: asked to end, killed after 5 s."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
 
 
 def main() -> int:
