@@ -14,7 +14,6 @@ import sys
 import time
 from collections.abc import Callable
 
-from driver.layout import Layout, LayoutError
 
 try:
     import atspi_tree as tree
@@ -376,13 +375,8 @@ def bus_problem() -> str | None:
 
 
 def main() -> int:
-    program = tree.program_argument(__doc__.splitlines()[0])
     global layout
-    try:
-        layout = Layout.for_program(program)
-    except LayoutError as error:
-        print(f"FAILED: {error}")
-        return 1
+    program, layout = tree.program_and_layout(__doc__.splitlines()[0])
     problem = bus_problem()
     if problem:
         print(f"SKIPPED: {problem}")

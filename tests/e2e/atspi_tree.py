@@ -12,12 +12,13 @@ import argparse
 import functools
 import os
 import subprocess
+import sys
 import time
 from collections.abc import Callable, Collection
 from typing import IO
 
 import gi
-from driver.layout import Rect
+from driver.layout import Layout, LayoutError, Rect
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -318,11 +319,17 @@ def verdict() -> int:
     return 0
 
 
-def program_argument(description: str) -> str:
-    """The program of the test's command line."""
+def program_and_layout(description: str) -> tuple[str, Layout]:
+    """The program of the test's command line and the layout file its build wrote; without that
+    file the test fails at once."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("program", help="the program to drive")
-    return parser.parse_args().program
+    program = parser.parse_args().program
+    try:
+        return program, Layout.for_program(program)
+    except LayoutError as error:
+        print(f"FAILED: {error}")
+        sys.exit(1)
 
 
 def run_program(program: str, run: Callable[[Atspi.Accessible], None], log: IO,

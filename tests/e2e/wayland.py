@@ -12,7 +12,6 @@ import subprocess
 import sys
 import time
 
-from driver.layout import Layout, LayoutError
 try:
     import atspi_tree as tree
     from gi.repository import Atspi
@@ -84,13 +83,8 @@ def run(app: Atspi.Accessible) -> None:
 
 
 def main() -> int:
-    program = tree.program_argument(__doc__.splitlines()[0])
     global layout
-    try:
-        layout = Layout.for_program(program)
-    except LayoutError as error:
-        print(f"FAILED: {error}")
-        return 1
+    program, layout = tree.program_and_layout(__doc__.splitlines()[0])
     with open(log_path, "w") as log:
         tree.run_program(program, run, log, (LookupError, TimeoutError, RuntimeError, subprocess.SubprocessError),
                          timeout=30, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
