@@ -3,7 +3,8 @@
 # scripts that make screenshots, the guides' pictures and the help video. The caller keeps a
 # `pids` array and ends those processes on exit (x11_work).
 # The Python scripts they run import the driver as the package `driver`.
-export PYTHONPATH=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")${PYTHONPATH:+:$PYTHONPATH}
+PYTHONPATH=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")${PYTHONPATH:+:$PYTHONPATH}
+export PYTHONPATH
 
 # x11_work NAME: a work folder /tmp/numora-NAME.XXXXXX in $work and an empty `pids` array; on
 # exit the processes in it end, the last started first (and those of a Wine prefix in
@@ -27,11 +28,11 @@ x11_cleanup() {
 # gives openbox that configuration. Fails when the X server does not start. The help video's
 # maker starts the same session from Python (session.py).
 x11_session() {
-  local started
-  started=$(/usr/bin/python3 -m driver.session start "${1:-1024x768}") || return 1
-  read -r DISPLAY started <<<"$started"
-  export DISPLAY
-  pids+=($started)
+  local line started
+  line=$(/usr/bin/python3 -m driver.session start "${1:-1024x768}") || return 1
+  read -r -a started <<<"$line"
+  export DISPLAY=${started[0]}
+  pids+=("${started[@]:1}")
 }
 
 window() { # waits for a visible window whose title matches (a message box), prints its id
