@@ -13,7 +13,7 @@ for f in "$program" "$floor" "$mapwait"; do [ -x "$f" ] || { echo "missing $f: b
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done' EXIT
 export QT_QPA_PLATFORM=xcb
-source "$root/scripts/x11-driver.sh"
+source "$root/tools/driver/x11-driver.sh"
 x11_program "$program"
 # No window manager while timing: top-level windows then map straight onto the root window.
 X11_NO_WM=1 x11_session || { echo "Xvfb did not start" >&2; exit 1; }

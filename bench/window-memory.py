@@ -10,14 +10,14 @@ that does not open or close, or a control that cannot be pressed, ends it with s
 the name.
 """
 
+import argparse
 import os
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
-from x11 import X11Driver  # noqa: E402
+from driver.layout import Layout, LayoutError
+from driver.x11 import X11Driver
 
 FLAGS = ("picFRA", "PicUS", "picCAN", "PicITA", "picSPA", "PicUK", "picGER")
 
@@ -88,18 +88,25 @@ class Session:
             self.close("frmLottSet")
 
 
-def main(program, clicks, openings, *windows):
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("clicks", type=int, metavar="FLAG_CLICKS")
+    parser.add_argument("openings", type=int, metavar="OPENINGS")
+    parser.add_argument("windows", nargs="*", metavar="WINDOW",
+                        choices=("help", "video", "about", "odds", "settings"))
+    args = parser.parse_args()
     session = None
     try:
-        session = Session(program)
+        session = Session(args.program)
         # Warm-up: every window once, every flag once, so that what a first opening loads once
         # (libraries, fonts, pictures) is not counted as growth.
         session.round(1, ("help", "video", "about", "odds", "settings"))
         session.flag_clicks(len(FLAGS))
         time.sleep(1)
         before = session.rss()
-        session.flag_clicks(int(clicks))
-        session.round(int(openings), windows)
+        session.flag_clicks(args.clicks)
+        session.round(args.openings, args.windows)
         time.sleep(1)
         print(before, session.rss())
         return 0
@@ -113,4 +120,4 @@ def main(program, clicks, openings, *windows):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main())

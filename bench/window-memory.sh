@@ -21,7 +21,7 @@ for tool in Xvfb openbox xdotool; do command -v "$tool" > /dev/null || { echo "$
 
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done' EXIT
-source "$root/scripts/x11-driver.sh"
+source "$root/tools/driver/x11-driver.sh"
 if [ -n "${X11_DISPLAY:-}" ]; then
   export DISPLAY=$X11_DISPLAY
 else

@@ -20,16 +20,8 @@ for tool in Xvfb xwininfo openbox xdotool import convert identify python3; do
 done
 [ -x "$program" ] || { echo "grab-guide-pictures: no program at $program (build it first)" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$here/scripts/x11-driver.sh"
+source "$here/tools/driver/x11-driver.sh"
+x11_work guide-pictures
 x11_program "$program"
 X11_WM_CONFIG=$(x11_plain_titles "$work") x11_session 1024x768 ||
   { echo "grab-guide-pictures: Xvfb did not start" >&2; exit 1; }

@@ -15,17 +15,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 platform=$1 lang=$2 out=$(mkdir -p "$3" && readlink -f "$3")
-work=$(mktemp -d /tmp/numora-pictures.XXXXXX)
-pids=()
-cleanup() {
-  [ -d "$work/wine" ] && WINEPREFIX=$work/wine wineserver -k 2>/dev/null
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$here/scripts/x11-driver.sh"
+source "$here/tools/driver/x11-driver.sh"
+x11_work pictures
 source "$here/tests/e2e/private-home.sh"
 private_home "$work"
 case $platform in

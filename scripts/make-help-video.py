@@ -10,8 +10,8 @@ Windows' own player (the media control interface's AVI device, Video for Windows
 the codec every Windows has (msvidc32), as Wine does, and GStreamer with libav's decoder; it
 codes 4 x 4 blocks, so the frame's sides are multiples of 4, and 16-bit colour.
 
-    scripts/make-help-video.py [OUT.avi]        default assets/video/NumoraHelpMov.avi
-    scripts/make-help-video.py --check          only look up the storyboard's controls
+    PYTHONPATH=tools scripts/make-help-video.py [OUT.avi]   default assets/video/NumoraHelpMov.avi
+    PYTHONPATH=tools scripts/make-help-video.py --check     only look up the storyboard's controls
 
 The program is $NUMORA_PROGRAM, default build/app/numora; where its controls are comes from
 the layout file the build writes ($NUMORA_LAYOUT, default build/layout/numora-layout.json).
@@ -25,6 +25,7 @@ played; each step is then cut out, framed, captioned and encoded as Microsoft Vi
 own, and the pieces are joined as they are. NUMORA_VIDEO_KEEP=1 keeps the work folder.
 """
 
+import argparse
 import hashlib
 import os
 import re
@@ -37,10 +38,17 @@ import time
 from dataclasses import dataclass, field
 from pathlib import Path
 
+try:
+    from driver.layout import Layout, LayoutError, Rect
+    from driver.session import Session, SessionError, end_processes, plain_titles
+    from driver.x11 import DriverError, X11Driver
+except ModuleNotFoundError as missing:
+    if missing.name != "driver":
+        raise
+    sys.exit("make-help-video: the driver package is not on the path: "
+             "PYTHONPATH=tools scripts/make-help-video.py")
+
 HERE = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(HERE / "tools" / "driver"))
-from layout import Layout, LayoutError, Rect  # noqa: E402
-from x11 import DriverError, X11Driver  # noqa: E402
 
 FPS = 10
 VIEW_W, VIEW_H = 338, 370  # the video window's picture area, 337 x 369, made even
@@ -299,29 +307,19 @@ class Screen:
         self.work = work
         self.program_windows = program_windows
         self.pids = []
+        self.session = None
 
     def start(self):
-        first = int(os.environ.get("X11_FIRST_DISPLAY", "80"))
-        n = int(os.environ["X11_DISPLAY"].lstrip(":")) if os.environ.get("X11_DISPLAY") else first
-        while not os.environ.get("X11_DISPLAY") and (
-                Path(f"/tmp/.X{n}-lock").exists() or Path(f"/tmp/.X11-unix/X{n}").exists()):
-            n += 1
-        os.environ["DISPLAY"] = f":{n}"
-        self.spawn(["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"])
-        for _ in range(50):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        else:
-            fail("Xvfb did not start")
+        try:
+            self.session = Session.start(f"{SCREEN_W}x{SCREEN_H}", wm_config=plain_titles(self.work))
+        except SessionError as e:
+            fail(str(e))
         from Xlib import display as xdisplay
         self.x = xdisplay.Display()
         self.root = self.x.screen().root
         self.role_atom = self.x.intern_atom("WM_WINDOW_ROLE")
         self.name_atom = self.x.intern_atom("_NET_WM_NAME")
         self.utf8_atom = self.x.intern_atom("UTF8_STRING")
-        self.spawn(["openbox", "--config-file", str(self.plain_titles())])
-        time.sleep(0.5)
         desktop = self.work / "desktop.png"
         subprocess.run(["convert", "-size", f"{SCREEN_W}x{SCREEN_H}", "gradient:#3c6e96-#1d3a52",
                         str(desktop)], check=True)
@@ -335,24 +333,9 @@ class Screen:
         return process
 
     def stop(self):
-        for process in reversed(self.pids):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-
-    def plain_titles(self):
-        """Openbox's title bars with the icon, title and close button only, as the program's
-        fixed-size windows have, the title in a regular weight to fit the narrow windows."""
-        rc = Path("/etc/xdg/openbox/rc.xml").read_text()
-        rc = re.sub(r"<titleLayout>[A-Z]*</titleLayout>", "<titleLayout>NLC</titleLayout>", rc)
-        rc = re.sub(r'(<font place="(?:Active|Inactive)Window">.*?)<weight>bold</weight>',
-                    r"\1<weight>normal</weight>", rc, flags=re.S)
-        path = self.work / "openbox-rc.xml"
-        path.write_text(rc)
-        return path
+        end_processes(self.pids)
+        if self.session is not None:
+            self.session.stop()
 
     def _visible(self):
         from Xlib import X, error
@@ -744,13 +727,21 @@ def chapter_list(timeline, runs, pieces):
 
 
 def main():
-    args = sys.argv[1:]
+    parser = argparse.ArgumentParser(
+        description="Records the help video: Numora in use on a virtual screen, chapter by chapter.",
+        epilog="The program is $NUMORA_PROGRAM (build/app/numora); its layout file is $NUMORA_LAYOUT "
+        "(build/layout/numora-layout.json). NUMORA_VIDEO_KEEP=1 keeps the work folder.")
+    parser.add_argument("out", nargs="?", type=Path, default=HERE / "assets/video/NumoraHelpMov.avi",
+                        metavar="OUT.avi", help="the video to write (assets/video/NumoraHelpMov.avi)")
+    parser.add_argument("--check", action="store_true",
+                        help="only look up the storyboard's windows and controls in the layout")
+    args = parser.parse_args()
     program = Path(os.environ.get("NUMORA_PROGRAM", HERE / "build/app/numora")).resolve()
-    if args == ["--check"]:
+    if args.check:
         Places(program).check(RUNS)
         print("make-help-video: every window and control of the storyboard is where the program has it")
         return
-    out = Path(args[0] if args else HERE / "assets/video/NumoraHelpMov.avi").resolve()
+    out = args.out.resolve()
     for tool in ("Xvfb", "openbox", "xdotool", "ffmpeg", "ffprobe", "convert", "display", "dbus-launch"):
         if shutil.which(tool) is None:
             fail(f"{tool} is missing")

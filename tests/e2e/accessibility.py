@@ -9,14 +9,11 @@ Run by accessibility.sh inside its own session bus and X display. Exit 77 = skip
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
+from collections.abc import Callable
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
 
 try:
     import atspi_tree as tree
@@ -25,7 +22,7 @@ except (ImportError, ValueError) as error:
     print(f"SKIPPED: the accessibility client library is missing: {error}")
     sys.exit(77)
 
-failures = []
+fail = tree.fail
 checked = []
 
 # The actions a screen reader may run on a control: each must do what a click does (an option
@@ -35,12 +32,7 @@ KNOWN_ACTIONS = {"Press", "Toggle", "SetFocus", "Increase", "Decrease"}
 CLICK_ACTION = {"push button": "Press", "radio button": "Toggle"}
 
 
-def fail(message):
-    print(f"FAILED: {message}")
-    failures.append(message)
-
-
-def caption(name):
+def caption(name: str) -> str:
     """A window's caption, by the window's name, from the layout the build wrote."""
     return layout.window(name).title
 
@@ -49,27 +41,27 @@ class Abort(Exception):
     """The flow cannot go on; the message says where it stopped."""
 
 
-def xdo(*args):
+def xdo(*args: str) -> str:
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20).stdout
 
 
-def ere(text):
+def ere(text: str) -> str:
     return "^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", text) + "$"
 
 
-def wait_until(condition, timeout=5.0):
+def wait_until(condition: Callable[[], bool], timeout: float = 5.0) -> bool:
     deadline = time.monotonic() + timeout
     while not condition() and time.monotonic() < deadline:
         time.sleep(0.05)
     return condition()
 
 
-def has_focus(node):
+def has_focus(node: tree.Node) -> bool:
     now = tree.read(node.acc, node._parent_path)
     return now.focused or any(d.focused for d in tree.descendants(now))
 
 
-def x_window(window, timeout=5.0):
+def x_window(window: tree.Node, timeout: float = 5.0) -> str | None:
     """The X window that shows an accessible window: the one with its caption at its place."""
     # A search that meets a window being unmapped or destroyed can come back empty: look again.
     deadline = time.monotonic() + timeout
@@ -84,7 +76,7 @@ def x_window(window, timeout=5.0):
     return ids[-1] if ids else None
 
 
-def activate(window):
+def activate(window: tree.Node) -> str:
     wid = x_window(window)
     if wid is None:
         raise Abort(f"no X window shows '{window.name}'")
@@ -92,18 +84,18 @@ def activate(window):
     return wid
 
 
-def shown_keys(app):
+def shown_keys(app: Atspi.Accessible) -> set[str]:
     return {w.key for w in tree.windows(app)}
 
 
-def new_window(app, before, what, timeout=10.0):
+def new_window(app: Atspi.Accessible, before: set[str], what: str, timeout: float = 10.0) -> tree.Node:
     try:
         return tree.wait_window(app, lambda w: w.key not in before, timeout, what)
     except TimeoutError as error:
         raise Abort(str(error))
 
 
-def settled(window):
+def settled(window: tree.Node) -> tree.Node:
     """The window read again once the window manager has placed it: its place and its first
     control's place unchanged over a tenth of a second."""
     def places():
@@ -120,7 +112,8 @@ def settled(window):
     return tree.read(window.acc)
 
 
-def check_window(window, caption=None, roles=("frame", "dialog"), captionless=False):
+def check_window(window: tree.Node, caption: str | None = None, roles: tuple[str, ...] = ("frame", "dialog"),
+                 captionless: bool = False) -> None:
     """The window's role and name, its controls, and that Tab reaches every one of them."""
     started = time.monotonic()
     window = settled(window)
@@ -179,7 +172,7 @@ def check_window(window, caption=None, roles=("frame", "dialog"), captionless=Fa
           f"{len(reached)} reached by Tab ({time.monotonic() - started:.1f} s)")
 
 
-def focus_each(window, controls):
+def focus_each(window: tree.Node, controls: list[tree.Node]) -> None:
     """Every action each control offers is one a screen reader may run, the one that clicks it
     is there, and its focus action gives it the focus (an option, selected). Last to first, so
     a group of options ends on its first one, as the window opened."""
@@ -201,7 +194,7 @@ def focus_each(window, controls):
     watcher.take(quiet=0.1)
 
 
-def act(window, name, action):
+def act(window: tree.Node, name: str, action: str) -> None:
     """Runs one action of the named control over the accessibility bus."""
     tree.find(window, name).do(action)
 
@@ -213,7 +206,7 @@ TWIPS_PER_PIXEL = 15
 CLASSIC_FRAME_TWIPS = 375
 
 
-def check_tickets(display, lottery, count, drawn):
+def check_tickets(display: tree.Node, lottery: str, count: int, drawn: int) -> None:
     """The display window shows `count` tickets of `drawn` numbers, as a screen reader reads
     them, and has the height for that many."""
     display = settled(display)
@@ -236,7 +229,7 @@ def check_tickets(display, lottery, count, drawn):
     print(f"  {where}: {len(lines)} tickets, {display.extents.height} px high inside")
 
 
-def choose(select, option):
+def choose(select: tree.Node, option: str) -> None:
     """Toggles an option as a screen reader does; it must be selected."""
     node = tree.find(select, option)
     node.do("Toggle")
@@ -244,7 +237,7 @@ def choose(select, option):
         fail(f"window '{select.name}': Toggle does not select {node.label()}")
 
 
-def press_by_keyboard(window, name, key="space"):
+def press_by_keyboard(window: tree.Node, name: str, key: str = "space") -> None:
     """Tabs to the named control of the window and presses it with key."""
     target = tree.find(window, name)
     activate(window)
@@ -258,11 +251,11 @@ def press_by_keyboard(window, name, key="space"):
     raise Abort(f"window '{window.name}': Tab never reaches {target.label()} to press it")
 
 
-def press(window, name):
+def press(window: tree.Node, name: str) -> None:
     tree.find(window, name).press()
 
 
-def answer_box(app, before, what, key="Return"):
+def answer_box(app: Atspi.Accessible, before: set[str], what: str, key: str = "Return") -> None:
     box = new_window(app, before, what)
     check_window(box, roles=("alert", "dialog"))
     activate(box)
@@ -274,7 +267,21 @@ def answer_box(app, before, what, key="Return"):
         raise Abort(f"{key} did not close the box '{box.name}'")
 
 
-def run(app, program):
+def opened(app: Atspi.Accessible, window: tree.Node, name: str, what: str, caption: str | None = None,
+           key: str | None = None) -> tree.Node:
+    """Presses the named control of the window, over the bus or, given a key, by Tab and that
+    key, and gives back the window that opens, checked (with its caption, where given)."""
+    before = shown_keys(app)
+    if key is None:
+        press(window, name)
+    else:
+        press_by_keyboard(window, name, key)
+    opened_window = new_window(app, before, what)
+    check_window(opened_window, caption)
+    return opened_window
+
+
+def run(app: Atspi.Accessible, program: str) -> None:
     splash = tree.wait_window(app, lambda w: True, 15, "the splash screen")
     # A window without a caption: its name is the program's.
     check_window(splash, captionless=True)
@@ -295,58 +302,34 @@ def run(app, program):
     answer_box(app, before, "the tip of the main window's picture, pressed over the bus")
 
     # 6/49: the entry screen by Tab and Space, six numbers and Next by keyboard.
-    before = shown_keys(app)
-    press_by_keyboard(main, "649")
-    entry = new_window(app, before, "the 6/49 entry screen")
-    check_window(entry, caption("Frm649sw_buttons"))
+    entry = opened(app, main, "649", "the 6/49 entry screen", caption("Frm649sw_buttons"), key="space")
     # The slider's steps over the bus update the percent, as a click on the slider does.
     for action, percent in (("Increase", 30), ("Decrease", 20)):
         act(entry, "Lucky number skew", action)
         label = f"Percent chance of lucky numbers= {percent}"
         if not wait_until(lambda: any(n.name == label for n in tree.descendants(entry)), 3):
             fail(f"{action} on the slider does not make the percent read '{label}'")
-    before = shown_keys(app)
-    press(entry, "Odds")
-    odds = new_window(app, before, "the odds window")
-    check_window(odds)
+    odds = opened(app, entry, "Odds", "the odds window")
     press(odds, "Close")
     for number in ("1", "2", "3", "4", "5"):
         press_by_keyboard(entry, number)
     before = shown_keys(app)
     press_by_keyboard(entry, "6")
     answer_box(app, before, "'Entry of Draws done' after six numbers")
-    before = shown_keys(app)
-    press_by_keyboard(entry, "Next")
-    select = new_window(app, before, "the 6/49 selection screen")
-    check_window(select, caption("frmSelectPrn"))
+    select = opened(app, entry, "Next", "the 6/49 selection screen", caption("frmSelectPrn"), key="space")
     choose(select, "Ten")
-    before = shown_keys(app)
-    press_by_keyboard(select, "Show")
-    display = new_window(app, before, "the 6/49 display window")
-    check_window(display)
+    display = opened(app, select, "Show", "the 6/49 display window", key="space")
     check_tickets(display, "6/49", 10, 6)
 
     # Super 7 by Quick Pick.
-    before = shown_keys(app)
-    press(main, "Super 7")
-    entry = new_window(app, before, "the Super 7 entry screen")
-    check_window(entry)
-    before = shown_keys(app)
-    press(entry, "Quick Pick")
-    select = new_window(app, before, "the Super 7 selection screen")
-    check_window(select)
+    entry = opened(app, main, "Super 7", "the Super 7 entry screen")
+    select = opened(app, entry, "Quick Pick", "the Super 7 selection screen")
     choose(select, "Twenty")
-    before = shown_keys(app)
-    press(select, "Show")
-    display = new_window(app, before, "the Super 7 display window")
-    check_window(display)
+    display = opened(app, select, "Show", "the Super 7 display window")
     check_tickets(display, "Super 7", 20, 7)
 
     # The custom lottery: its settings, its entry screen, Quick Pick, its display.
-    before = shown_keys(app)
-    press_by_keyboard(main, "Custom")
-    settings = new_window(app, before, "the custom settings screen")
-    check_window(settings, caption("frmLottSet"))
+    settings = opened(app, main, "Custom", "the custom settings screen", caption("frmLottSet"), key="space")
     # The arrow pictures pressed over the bus change the value as a click does.
     for up in [n for n in tree.controls(settings, {"push button"}) if n.name.endswith(" up")]:
         box = tree.find(settings, up.name[:-len(" up")])
@@ -359,40 +342,21 @@ def run(app, program):
         act(settings, box.name + " down", "Press")
         if not wait_until(lambda: value() == was, 3):
             fail(f"Press on '{box.name} down' does not bring '{box.name}' back to {was}")
-    before = shown_keys(app)
-    press(settings, "Next")
-    entry = new_window(app, before, "the custom entry screen")
-    check_window(entry)
-    before = shown_keys(app)
-    press(entry, "Quick Pick")
-    select = new_window(app, before, "the custom selection screen")
-    check_window(select)
-    before = shown_keys(app)
-    press(select, "Show")
-    display = new_window(app, before, "the custom display window")
-    check_window(display)
+    entry = opened(app, settings, "Next", "the custom entry screen")
+    select = opened(app, entry, "Quick Pick", "the custom selection screen")
+    display = opened(app, select, "Show", "the custom display window")
     check_tickets(display, "custom", 5, 6)
 
     # Help, and its video by the film picture pressed with Space.
-    before = shown_keys(app)
-    press_by_keyboard(main, "Help")
-    help_window = new_window(app, before, "the help window")
-    check_window(help_window, caption("FrmRtfHlp"))
-    before = shown_keys(app)
-    press_by_keyboard(help_window, "Help video", "Return")
-    check_window(new_window(app, before, "the help video window"), caption("frm649Video"))
+    help_window = opened(app, main, "Help", "the help window", caption("FrmRtfHlp"), key="space")
+    opened(app, help_window, "Help video", "the help video window", caption("frm649Video"), key="Return")
 
     # About, and the agreement by its button pressed with Space.
-    before = shown_keys(app)
-    press_by_keyboard(main, "About")
-    about = new_window(app, before, "the About box")
-    check_window(about, caption("frmNumora_About"))
-    before = shown_keys(app)
-    press_by_keyboard(about, "End User Licence Agreement")
-    check_window(new_window(app, before, "the agreement viewer"), caption("rtfLic"))
+    about = opened(app, main, "About", "the About box", caption("frmNumora_About"), key="space")
+    opened(app, about, "End User Licence Agreement", "the agreement viewer", caption("rtfLic"), key="space")
 
 
-def bus_problem():
+def bus_problem() -> str | None:
     """Why the accessibility bus cannot be used, or None: the session bus must start it and its
     registry must answer."""
     from gi.repository import Gio
@@ -410,14 +374,9 @@ def bus_problem():
     return None
 
 
-def main():
-    program = sys.argv[1]
+def main() -> int:
     global layout
-    try:
-        layout = Layout.for_program(program)
-    except LayoutError as error:
-        print(f"FAILED: {error}")
-        return 1
+    program, layout = tree.program_and_layout(__doc__.splitlines()[0])
     problem = bus_problem()
     if problem:
         print(f"SKIPPED: {problem}")
@@ -425,33 +384,18 @@ def main():
     global watcher
     watcher = tree.FocusWatcher()
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    log = open(os.environ.get("NUMORA_LOG", os.devnull), "w")
-    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
-    started = time.monotonic()
-    try:
-        app = tree.application(process.pid, timeout=20)
-        if app is None:
-            fail("the program never showed on the accessibility bus")
-        else:
-            run(app, program)
-    except Abort as error:
-        fail(str(error))
-    except (GLib.Error, LookupError, TimeoutError) as error:
-        fail(f"{type(error).__name__}: {error}")
-    finally:
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
+    def run_to_its_end(app: Atspi.Accessible) -> None:
         try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
+            run(app, program)
+        except Abort as error:
+            fail(str(error))
+
+    started = time.monotonic()
+    with open(os.environ.get("NUMORA_LOG", os.devnull), "w") as log:
+        tree.run_program(program, run_to_its_end, log, (GLib.Error, LookupError, TimeoutError),
+                         timeout=20, QT_QPA_PLATFORM="xcb")
     print(f"windows read: {len(checked)} ({'; '.join(checked)}) in {time.monotonic() - started:.1f} s")
-    if failures:
-        print(f"{len(failures)} failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+    return tree.verdict()
 
 
 if __name__ == "__main__":

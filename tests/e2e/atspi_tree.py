@@ -8,11 +8,17 @@ call; nothing is cached, since the program changes its windows while a test runs
 Needs Debian's python3-gi and python3-pyatspi (run it with /usr/bin/python3).
 """
 
+import argparse
 import functools
+import os
+import subprocess
+import sys
 import time
-from dataclasses import dataclass
+from collections.abc import Callable, Collection
+from typing import IO
 
 import gi
+from driver.layout import Layout, LayoutError, Rect
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -25,80 +31,57 @@ ACTIONABLE_ROLES = {
 WINDOW_ROLES = {"frame", "dialog", "alert", "window"}
 
 
-@dataclass
-class Rect:
-    x: int
-    y: int
-    width: int
-    height: int
-
-    @property
-    def centre(self):
-        return (self.x + self.width // 2, self.y + self.height // 2)
-
-    def contains_point(self, px, py):
-        return self.x <= px < self.x + self.width and self.y <= py < self.y + self.height
-
-    def intersection_area(self, other):
-        w = min(self.x + self.width, other.x + other.width) - max(self.x, other.x)
-        h = min(self.y + self.height, other.y + other.height) - max(self.y, other.y)
-        return max(w, 0) * max(h, 0)
-
-    def __str__(self):
-        return f"{self.width}x{self.height}+{self.x}+{self.y}"
-
-
 class Node:
     """One accessible object. Each property is asked of the program when it is first read, then
     kept: read the object again (read(node.acc)) to see it change."""
 
-    def __init__(self, acc, parent_path=""):
+    def __init__(self, acc: Atspi.Accessible, parent_path: str = ""):
         self.acc = acc
         self._parent_path = parent_path
 
     @functools.cached_property
-    def role(self):
+    def role(self) -> str:
         return self.acc.get_role_name()
 
     @functools.cached_property
-    def name(self):
+    def name(self) -> str:
         return self.acc.get_name() or ""
 
     @functools.cached_property
-    def states(self):
+    def states(self) -> frozenset[str]:
         return _states(self.acc)
 
     @functools.cached_property
-    def actions(self):
+    def actions(self) -> tuple[str, ...]:
         return _actions(self.acc)
 
     @functools.cached_property
-    def extents(self):
+    def extents(self) -> Rect:
         return _extents(self.acc)
 
     @property
-    def path(self):
+    def path(self) -> str:
         """The chain of names from the window down, for messages."""
         return (self._parent_path + "/" if self._parent_path else "") + (self.name or self.role)
 
     @property
-    def key(self):
+    def key(self) -> str:
         """The same object read at two moments has the same key."""
         return self.acc.path
 
     @property
-    def focused(self):
+    def focused(self) -> bool:
         return "focused" in self.states
 
     @property
-    def enabled(self):
+    def enabled(self) -> bool:
         return "enabled" in self.states and "sensitive" in self.states
 
     @property
-    def showing(self):
+    def showing(self) -> bool:
         return "showing" in self.states
 
-    def press(self):
+    def press(self) -> None:
         """Runs the control's press (or first) action, as a screen reader's user would."""
         action = self.acc.get_action_iface()
         if action is None:
@@ -107,7 +90,7 @@ class Node:
         index = names.index("Press") if "Press" in names else 0
         action.do_action(index)
 
-    def do(self, name):
+    def do(self, name: str) -> None:
         """Runs the control's action of this name ("Press", "Toggle", "SetFocus")."""
         action = self.acc.get_action_iface()
         names = [action.get_action_name(i) for i in range(action.get_n_actions())] if action else []
@@ -116,15 +99,15 @@ class Node:
         action.do_action(names.index(name))
 
     @property
-    def text(self):
+    def text(self) -> str | None:
         """The object's text, as a screen reader reads it; None where it has no text."""
         text = self.acc.get_text_iface()
         return None if text is None else text.get_text(0, -1)
 
-    def label(self):
+    def label(self) -> str:
         return f"{self.role} '{self.name}' ({self.path})"
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return f"Node({self.label()})"
 
 
@@ -148,12 +131,12 @@ def _extents(acc):
     return Rect(r.x, r.y, r.width, r.height)
 
 
-def read(acc, parent_path=""):
+def read(acc: Atspi.Accessible, parent_path: str = "") -> Node:
     """A Node for one accessible object."""
     return Node(acc, parent_path)
 
 
-def uncached(acc):
+def uncached(acc: Atspi.Accessible) -> Atspi.Accessible:
     """Makes the bus client ask the program every time for this application's objects."""
     app = acc.get_application() if acc.get_role_name() != "application" else acc
     if app is not None:
@@ -161,7 +144,7 @@ def uncached(acc):
     return acc
 
 
-def application(pid, timeout=15.0):
+def application(pid: int, timeout: float = 15.0) -> Atspi.Accessible | None:
     """The program's application object on the bus, once it shows a window; None on time-out."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -177,7 +160,7 @@ def application(pid, timeout=15.0):
     return None
 
 
-def windows(app):
+def windows(app: Atspi.Accessible) -> list[Node]:
     """The program's shown windows, as Nodes."""
     found = []
     for i in range(app.get_child_count()):
@@ -193,7 +176,8 @@ def windows(app):
     return found
 
 
-def wait_window(app, predicate, timeout=10.0, what="a window"):
+def wait_window(app: Atspi.Accessible, predicate: Callable[[Node], bool], timeout: float = 10.0,
+                what: str = "a window") -> Node:
     """The first shown window that satisfies predicate(node); raises TimeoutError naming what."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -205,11 +189,11 @@ def wait_window(app, predicate, timeout=10.0, what="a window"):
     raise TimeoutError(f"{what} did not show (shown: {shown})")
 
 
-def window_named(app, name, timeout=10.0):
+def window_named(app: Atspi.Accessible, name: str, timeout: float = 10.0) -> Node:
     return wait_window(app, lambda w: w.name == name, timeout, f"the window '{name}'")
 
 
-def descendants(window):
+def descendants(window: Node) -> list[Node]:
     """Every object below a window, depth first, as Nodes (the window itself not included)."""
     out = []
 
@@ -226,12 +210,12 @@ def descendants(window):
     return out
 
 
-def controls(window, roles=ACTIONABLE_ROLES):
+def controls(window: Node, roles: Collection[str] = ACTIONABLE_ROLES) -> list[Node]:
     """The shown controls of a window whose role is one of roles."""
     return [n for n in descendants(window) if n.role in roles and n.showing]
 
 
-def focused(window):
+def focused(window: Node) -> Node | None:
     """The control of a window that has the keyboard focus, or None. Where a group passes its
     focus on to a control inside it (a dialog's button box to its default button), both read
     as focused: the control inside is the one. A text box's inner area (its viewport) reads as
@@ -241,7 +225,7 @@ def focused(window):
     return (controls_found or found or [None])[-1]
 
 
-def focus_within(node):
+def focus_within(node: Node) -> Node:
     """The control that has the focus, given the object a focus event came from: the event may
     name a group around the control, or the inner area of a text box (its viewport)."""
     inner = focused(node) if node.acc.get_child_count() else None
@@ -254,7 +238,7 @@ def focus_within(node):
     return node
 
 
-def find(window, name, role=None):
+def find(window: Node, name: str, role: str | None = None) -> Node:
     """The shown control of a window with this name (and role); raises LookupError."""
     for node in descendants(window):
         if node.name == name and node.showing and (role is None or node.role == role):
@@ -265,7 +249,7 @@ def find(window, name, role=None):
 class FocusWatcher:
     """Collects the controls that gain the keyboard focus, from the program's focus events."""
 
-    def __init__(self):
+    def __init__(self) -> None:
         self._gained = []
         self._listener = Atspi.EventListener.new(self._event)
         self._listener.register("object:state-changed:focused")
@@ -279,7 +263,7 @@ class FocusWatcher:
             except gi.repository.GLib.Error:
                 pass  # gone again before it could be read
 
-    def pump(self, seconds):
+    def pump(self, seconds: float) -> None:
         """Delivers the events that arrive within seconds."""
         context = gi.repository.GLib.MainContext.default()
         deadline = time.monotonic() + seconds
@@ -287,7 +271,7 @@ class FocusWatcher:
             if not context.iteration(False):
                 time.sleep(0.01)
 
-    def next_gained(self, timeout=5.0):
+    def next_gained(self, timeout: float = 5.0) -> Node | None:
         """The next control to gain the focus, or None after timeout."""
         context = gi.repository.GLib.MainContext.default()
         deadline = time.monotonic() + timeout
@@ -296,7 +280,7 @@ class FocusWatcher:
                 time.sleep(0.01)
         return self._gained.pop(0) if self._gained else None
 
-    def take(self, quiet=0.5, timeout=15.0, enough=None):
+    def take(self, quiet: float = 0.5, timeout: float = 15.0, enough: int | None = None) -> list[Node]:
         """The controls that gained the focus since the last call, once no event came for quiet
         seconds, once there are `enough` of them, or after timeout."""
         deadline = time.monotonic() + timeout
@@ -313,5 +297,59 @@ class FocusWatcher:
         gained, self._gained = self._gained, []
         return gained
 
-    def close(self):
+    def close(self) -> None:
         self._listener.deregister("object:state-changed:focused")
+
+
+# A test's run of the program: its failures, printed as they come, and its verdict.
+failures: list[str] = []
+
+
+def fail(message: str) -> None:
+    print(f"FAILED: {message}")
+    failures.append(message)
+
+
+def verdict() -> int:
+    """The test's exit status, with its last line."""
+    if failures:
+        print(f"{len(failures)} failed")
+        return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+def program_and_layout(description: str) -> tuple[str, Layout]:
+    """The program of the test's command line and the layout file its build wrote; without that
+    file the test fails at once."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("program", help="the program to drive")
+    program = parser.parse_args().program
+    try:
+        return program, Layout.for_program(program)
+    except LayoutError as error:
+        print(f"FAILED: {error}")
+        sys.exit(1)
+
+
+def run_program(program: str, run: Callable[[Atspi.Accessible], None], log: IO,
+                errors: tuple[type[Exception], ...], timeout: float, **env: str) -> None:
+    """Starts the program with its accessibility on and the environment `env` added, runs `run`
+    on its application object once it shows, and ends the program. That it never shows, and any
+    of `errors` the run raises, are failures."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env)
+    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        app = application(process.pid, timeout=timeout)
+        if app is None:
+            fail("the program never showed on the accessibility bus")
+        else:
+            run(app)
+    except errors as error:
+        fail(f"{type(error).__name__}: {error}")
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()

@@ -11,6 +11,7 @@ when one falls short. The screenshot is
 a binary PPM (P6) of the window's client area. Plain Python 3.
 """
 
+import argparse
 import json
 import sys
 from collections import Counter
@@ -30,7 +31,11 @@ FRAME = "numora::FrameBox"
 CAPTION_LEFT, CAPTION_HEIGHT, CHARACTER = 10, 14, 5
 
 
-def read_ppm(path):
+Rectangle = tuple[int, int, int, int]  # left, top, width, height
+Shot = tuple[int, int, bytes]  # width, height, RGB pixels
+
+
+def read_ppm(path: str) -> Shot:
     with open(path, "rb") as f:
         data = f.read()
     fields, pos = [], 0
@@ -51,7 +56,7 @@ def read_ppm(path):
     return width, height, data[pos + 1:pos + 1 + width * height * 3]
 
 
-def luminance(rgb):
+def luminance(rgb: tuple[int, int, int]) -> float:
     def linear(v):
         s = v / 255
         return s / 12.92 if s <= 0.04045 else ((s + 0.055) / 1.055) ** 2.4
@@ -59,26 +64,26 @@ def luminance(rgb):
     return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
 
 
-def ratio(a, b):
+def ratio(a: tuple[int, int, int], b: tuple[int, int, int]) -> float:
     la, lb = sorted((luminance(a), luminance(b)))
     return (lb + 0.05) / (la + 0.05)
 
 
-def inside(rect, col, row):
+def inside(rect: Rectangle, col: int, row: int) -> bool:
     x, y, w, h = rect
     return x <= col < x + w and y <= row < y + h
 
 
-def contains(outer, inner):
+def contains(outer: Rectangle, inner: Rectangle) -> bool:
     return (outer[0] <= inner[0] and outer[1] <= inner[1]
             and inner[0] + inner[2] <= outer[0] + outer[2] and inner[1] + inner[3] <= outer[1] + outer[3])
 
 
-def overlaps(a, b):
+def overlaps(a: Rectangle, b: Rectangle) -> bool:
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def measure(shot, x, y, w, h, above):
+def measure(shot: Shot, x: int, y: int, w: int, h: int, above: list[Rectangle]) -> float | None:
     width, height, pixels = shot
     colours = []
     for row in range(max(0, y), min(height, y + h)):
@@ -95,11 +100,18 @@ def measure(shot, x, y, w, h, above):
     return ratio(text, behind)
 
 
-def main(argv):
-    layout_path, window_name, shot_path, *extra = argv
-    with open(layout_path, encoding="utf-8") as f:
+def main(argv: list[str]) -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("layout", help="the layout file the build wrote")
+    parser.add_argument("window", help="the window's name")
+    parser.add_argument("shot", help="a binary PPM of the window's client area")
+    parser.add_argument("extra", nargs="*", metavar="control",
+                        help="a control measured although it has no caption")
+    args = parser.parse_args(argv)
+    window_name, extra = args.window, args.extra
+    with open(args.layout, encoding="utf-8") as f:
         window = json.load(f)["windows"][window_name]
-    shot = read_ppm(shot_path)
+    shot = read_ppm(args.shot)
     failed = False
     lowest = None
     shown = {name: c for name, c in window["controls"].items() if c.get("shown", True)}

@@ -7,22 +7,13 @@
 # NUMORA_SHOTS=FOLDER keeps the screenshots there. Exit 77 = skipped, with the reason.
 set -u
 program=$(readlink -f "$1")
-here=$(dirname "$(readlink -f "$0")")
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; cat "$work/numora.log"; exit 1; }
-for tool in Xvfb openbox xdotool import convert python3; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
+need Xvfb openbox xdotool import convert python3
 [ -n "$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -1)" ] \
   || skip "the GTK platform theme for Qt 6 (qt6-gtk-platformtheme) is not installed"
 
-work=$(mktemp -d /tmp/numora-dark-theme.XXXXXX)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
-source "$here/private-home.sh"
-private_home "$work"
+e2e_work dark-theme
 export NO_AT_BRIDGE=1
-source "$here/../../scripts/x11-driver.sh"
 x11_program "$program"
 x11_session || skip "Xvfb did not start"
 

@@ -4,16 +4,10 @@
 # player reports no failure. Exit 77 = skipped, with the reason.
 set -u
 program=$(readlink -f "$1")
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; cat "$work/numora.log"; exit 1; }
-for tool in Xvfb openbox xdotool; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
+need Xvfb openbox xdotool
 
-work=$(mktemp -d /tmp/numora-video.XXXXXX)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/private-home.sh"
-private_home "$work"
-source "$(dirname "$0")/../../scripts/x11-driver.sh"
+e2e_work video
 x11_program "$program"
 x11_session || skip "Xvfb did not start"
 

@@ -32,9 +32,8 @@ import time
 from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
-from x11 import unmanaged  # noqa: E402
+from driver.layout import Layout, LayoutError, Window
+from driver.x11 import unmanaged
 
 LAYOUT = None  # the program's windows and controls by name, loaded for the program under test
 UNDER_WINE = False  # the Windows program, run under Wine
@@ -58,7 +57,7 @@ OLD_KINDS = {"main": "frm649sw_1", "entry649": "Frm649sw_buttons", "entryS7": "f
              "splash": "frmSplash"}
 
 
-def replayed(entry):
+def replayed(entry: dict) -> dict:
     """A logged action as it is performed again. A log that names the windows by kind clicks
     where it clicked then. Otherwise a click on a control that has moved since moves with it (to
     its centre), and a control the window no longer has fails the replay with its name."""
@@ -79,7 +78,7 @@ def replayed(entry):
     return action
 
 
-def controls_of(window):
+def controls_of(window: Window) -> dict[str, tuple[int, int, int, int]]:
     """The controls a user can click in the window, as left, top, width, height in pixels of
     its client area: shown and not under another control."""
     return {name: (c.x, c.y, c.width, c.height) for name, c in window.controls.items()
@@ -92,14 +91,14 @@ ANSWER_KEYS = ["Return", "Escape", "space", "Tab", "Left", "Right", "alt+F4"]
 TYPED_CHARS = "0123456789" * 4 + "-+ .,eaZ"
 
 
-def classify(role, modal):
+def classify(role: str, modal: bool) -> str:
     """A window's kind: a message box, one of the program's windows by its name, or other."""
     if modal:
         return "msgbox"
     return role if role in LAYOUT.windows else "other"
 
 
-def classify_under_wine(title, width, height):
+def classify_under_wine(title: str, width: int, height: int) -> str:
     """A Wine window's kind: the program's window of that title or size, else a message box."""
     return LAYOUT.named(title, width, height) or "msgbox"
 
@@ -112,7 +111,7 @@ class Screen:
     """The program's windows as the window manager lists them, and the ping that tells a busy
     program from a hung one."""
 
-    def __init__(self):
+    def __init__(self) -> None:
         self.d = display.Display()
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
@@ -134,7 +133,7 @@ class Screen:
         p = win.get_full_property(name, kind)
         return p.value if p else None
 
-    def windows(self, pid):
+    def windows(self, pid: int) -> list[tuple[str, int, str, int, int]]:
         """Visible windows of the process, as (kind, id, title, width, height), sorted by kind."""
         found = []
         ids = list(self._prop(self.root, self.client_list, Xatom.WINDOW) or [])
@@ -164,11 +163,11 @@ class Screen:
         found.sort(key=lambda w: (w[0], w[1]))
         return found
 
-    def active(self):
+    def active(self) -> int | None:
         value = self._prop(self.root, self.active_atom, Xatom.WINDOW)
         return value[0] if value is not None and len(value) else None
 
-    def ping(self, wid):
+    def ping(self, wid: int) -> int:
         """Sends a _NET_WM_PING; gives back its token."""
         self.token += 1
         win = self.d.create_resource_object("window", wid)
@@ -178,7 +177,7 @@ class Screen:
         self.d.flush()
         return self.token
 
-    def answered(self, token, wait):
+    def answered(self, token: int, wait: float) -> bool:
         """Whether the reply to `token` arrives within `wait` seconds."""
         end = time.monotonic() + wait
         while True:
@@ -194,13 +193,13 @@ class Screen:
 
 
 class Program:
-    def __init__(self, path, out, isolate):
+    def __init__(self, path: str, out: str, isolate: bool):
         self.path, self.out, self.isolate = path, out, isolate
         self.proc = None
         self.starts = 0
         self.log_name = None
 
-    def start(self):
+    def start(self) -> None:
         self.starts += 1
         self.log_name = os.path.join(self.out, f"program-{self.starts}.log")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -215,19 +214,19 @@ class Program:
         self.started = time.monotonic()
         self.last_window = None
 
-    def sanitizer_report(self):
+    def sanitizer_report(self) -> str | None:
         with open(self.log_name, "rb") as f:
             text = f.read()
         marks = SANITIZER_MARKS + (WINE_CRASH_MARKS if UNDER_WINE else ())
         return next((m.decode() for m in marks if m in text), None)
 
-    def stop(self):
+    def stop(self) -> None:
         if self.proc and self.proc.poll() is None:
             os.kill(self.proc.pid, signal.SIGKILL)
             self.proc.wait()
 
 
-def xdo(*args, timeout=6):
+def xdo(*args: object, timeout: float = 6) -> int | str:
     try:
         return subprocess.run(["xdotool", *map(str, args)], timeout=timeout,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
@@ -235,13 +234,13 @@ def xdo(*args, timeout=6):
         return "timeout"
 
 
-def inside(rng, rect):
+def inside(rng: random.Random, rect: tuple[int, int, int, int]) -> tuple[int, int]:
     left, top, width, height = rect
     return (int(left + 2 + rng.random() * max(1, width - 4)),
             int(top + 2 + rng.random() * max(1, height - 4)))
 
 
-def choose(rng, wins):
+def choose(rng: random.Random, wins: list[tuple[str, int, str, int, int]]) -> dict:
     """The next action for these windows, as a log entry (without its number)."""
     modal = [w for w in wins if w[0] == "msgbox"]
     if modal:
@@ -281,7 +280,7 @@ def choose(rng, wins):
     return {"do": "wait", "win": kind, "seconds": round(0.5 + rng.random() * 4, 1)}
 
 
-def perform(a, wid, screen):
+def perform(a: dict, wid: int, screen: Screen) -> str | None:
     """Performs one action on the window `wid`; gives back what xdotool said when it failed."""
     if a["do"] == "wait":
         time.sleep(a["seconds"])
@@ -308,7 +307,7 @@ def perform(a, wid, screen):
 
 
 class Monkey:
-    def __init__(self, args):
+    def __init__(self, args: argparse.Namespace):
         self.args = args
         self.out = args.out
         os.makedirs(self.out, exist_ok=True)
@@ -327,11 +326,11 @@ class Monkey:
         self.log = open(os.path.join(self.out, "actions.jsonl"), "w")
         self.note({"seed": args.seed, "replay": args.replay, "network": "none" if isolate else "host"})
 
-    def note(self, entry):
+    def note(self, entry: dict) -> None:
         self.log.write(json.dumps(entry) + "\n")
         self.log.flush()
 
-    def ended(self):
+    def ended(self) -> bool:
         """Whether the program has ended; fails when it ended badly."""
         p = self.program
         if p.proc is None:
@@ -345,7 +344,7 @@ class Monkey:
             raise Failure(f"the program ended with {how}")
         return True
 
-    def ensure_running(self):
+    def ensure_running(self) -> None:
         """Starts the program when it is not running; fails when it ended badly."""
         p = self.program
         if not self.ended():
@@ -353,13 +352,13 @@ class Monkey:
         p.start()
         self.note({"start": p.starts, "after": self.actions})
 
-    def check_output(self):
+    def check_output(self) -> None:
         report = self.program.sanitizer_report()
         if report:
             source = "Wine's crash report" if UNDER_WINE else "sanitizer report"
             raise Failure(f"{source} in the program's output: {report}")
 
-    def visible(self):
+    def visible(self) -> list[tuple[str, int, str, int, int]]:
         """The program's windows; fails when it shows none for too long."""
         p = self.program
         wins = self.screen.windows(p.proc.pid)
@@ -372,7 +371,7 @@ class Monkey:
             raise Failure(f"the program runs on with no window for {NO_WINDOW_SECONDS} s")
         return wins
 
-    def check_answers(self):
+    def check_answers(self) -> None:
         """Fails when the running program does not answer a ping for HANG_SECONDS. Qt answers
         _NET_WM_PING from the event loop of the user-interface thread, the nested loop of a
         message box included, so an answer means the program still handles user input."""
@@ -390,7 +389,7 @@ class Monkey:
         if p.proc.poll() is None:
             raise Failure(f"the program did not answer for {HANG_SECONDS} s")
 
-    def step(self, action):
+    def step(self, action: dict) -> None:
         """Performs `action` (a log entry) once a window of its kind shows; notes it."""
         kind = action["win"]
         deadline = time.monotonic() + (10 if self.args.replay else 0)
@@ -417,7 +416,7 @@ class Monkey:
         self.check_output()
         self.check_answers()
 
-    def run(self):
+    def run(self) -> int:
         self.began = time.monotonic()
         end = self.began + self.args.seconds
         try:
@@ -447,7 +446,7 @@ class Monkey:
         self.summary("passed")
         return 0
 
-    def failed(self, reason):
+    def failed(self, reason: str) -> int:
         subprocess.run(["import", "-window", "root", os.path.join(self.out, "failure.png")],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
         with open(os.path.join(self.out, "FAILED"), "w") as f:
@@ -464,7 +463,7 @@ class Monkey:
         self.summary("failed")
         return 1
 
-    def summary(self, verdict):
+    def summary(self, verdict: str) -> None:
         jobs = os.path.join(self.out, "jobs")
         printed = len(os.listdir(jobs)) if os.path.isdir(jobs) else 0
         print(f"monkey {verdict}: seed {self.args.seed}, {self.actions} actions "
@@ -472,7 +471,7 @@ class Monkey:
               f"{printed} pages printed, {time.monotonic() - self.began:.0f} s")
 
 
-def main():
+def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("program")
     ap.add_argument("--seconds", type=float, default=600)

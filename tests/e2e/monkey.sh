@@ -10,30 +10,16 @@ set -u
 program=$(readlink -f "$1")
 out=$(mkdir -p "$2" && readlink -f "$2")
 shift 2
-here=$(dirname "$(readlink -f "$0")")
-skip() { echo "SKIPPED: $*"; exit 77; }
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
 
-for tool in Xvfb openbox xdotool import; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need Xvfb openbox xdotool import
 /usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed"
-source "$here/private-cups.sh"
 problem=$(private_cups_usable) || skip "$problem"
 
-work=$(mktemp -d /tmp/numora-monkey.XXXXXX)
-chmod 755 "$work"
-pids=()
-cleanup() {
-  [ -d "$work/wine" ] && WINEPREFIX=$work/wine wineserver -k 2>/dev/null
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/private-home.sh"
-private_home "$work"
+e2e_work monkey
 
 rm -rf "$out/jobs"; mkdir -p "$out/jobs"
 private_cups "$work" "$out/jobs" > "$work/cups-problem" || skip "$(cat "$work/cups-problem")"
-source "$here/../../scripts/x11-driver.sh"
 x11_session 1280x1024 || skip "Xvfb did not start"
 
 # The maker's web site and the system information program are not opened: the calls are noted.
@@ -48,13 +34,13 @@ export PATH=$work/bin:$PATH
 # printers are the private scheduler's, and no crash dialog, so that a crash ends the program
 # with Wine's report in its output.
 if [[ $program == *.exe ]]; then
-  for tool in wine wineserver; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done
+  need wine wineserver
   export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   winepath=
   IFS=: read -ra runtime <<<"${NUMORA_WINDOWS_RUNTIME:-}"
   for dir in "${runtime[@]}"; do winepath+="Z:${dir//\//\\};"; done
   export WINEPATH=$winepath
-  bash "$here/../../packaging/windows/wine-prefix.sh" "$WINEPREFIX" || skip "no Wine prefix"
+  bash "$root/packaging/windows/wine-prefix.sh" "$WINEPREFIX" || skip "no Wine prefix"
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f > /dev/null 2>&1
 fi
 

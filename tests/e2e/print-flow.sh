@@ -5,34 +5,18 @@
 # Checks the printed page's text and that the program ended. Exit 77 = skipped, with the reason.
 set -u
 program=$(readlink -f "$1")
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; dump; exit 1; }
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
 
-for tool in Xvfb openbox xdotool pdftotext import; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-source "$(dirname "$0")/private-cups.sh"
+need Xvfb openbox xdotool pdftotext import
 problem=$(private_cups_usable) || skip "$problem"
 
-work=$(mktemp -d /tmp/numora-e2e.XXXXXX)
-chmod 755 "$work"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-source "$(dirname "$0")/private-home.sh"
-private_home "$work"
-dump() {
-  echo "--- program output"; cat "$work/numora.log" 2>/dev/null
-  echo "--- windows"; for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "$w $(xdotool getwindowname "$w")"; done
-  import -window root "$work/../numora-e2e-failure.png" 2>/dev/null && echo "--- screenshot: /tmp/numora-e2e-failure.png"
-}
+e2e_work e2e
 
 # A private print scheduler whose default queue writes the page to a file.
 mkdir -p "$work/cups/out"
 private_cups "$work" "$work/cups/out/page.pdf" > "$work/cups-problem" || skip "$(cat "$work/cups-problem")"
 
 # The X server and a small window manager.
-source "$(dirname "$0")/../../scripts/x11-driver.sh"
 x11_program "$program"
 x11_session || skip "Xvfb did not start"
 

@@ -8,37 +8,19 @@
 # stays open through it all. Exit 77 = skipped, with the reason.
 set -u
 program=$(readlink -f "$1")
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; dump; exit 1; }
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
 
-for tool in Xvfb openbox xdotool xprop pdftotext import dbus-launch; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need Xvfb openbox xdotool xprop pdftotext import dbus-launch
 # The GTK desktops' file dialog comes to Qt programs with the GTK platform theme, which
 # Debian's Qt recommends; without it Qt shows its own dialog, which is not what users get.
 themes=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -1)
 [ -n "$themes" ] || skip "the GTK platform theme for Qt 6 (qt6-gtk-platformtheme) is not installed"
 
-work=$(mktemp -d /tmp/numora-save-pdf.XXXXXX)
-chmod 755 "$work"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-dump() {
-  echo "--- program output"; cat "$work/numora.log" 2>/dev/null
-  echo "--- windows"; for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "$w $(xdotool getwindowname "$w")"; done
-  import -window root "$work/../numora-save-pdf-failure.png" 2>/dev/null && echo "--- screenshot: /tmp/numora-save-pdf-failure.png"
-}
+# A user of their own, with a documents folder, on a GNOME desktop.
+e2e_work save-pdf
+export XDG_CURRENT_DESKTOP=GNOME NO_AT_BRIDGE=1
+mkdir -p "$HOME/Documents" "$work/out"
 
-# A user of their own: home, documents folder and XDG folders of this run only.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
-export XDG_RUNTIME_DIR=$work/runtime XDG_CURRENT_DESKTOP=GNOME NO_AT_BRIDGE=1
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$work/out"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
-
-source "$(dirname "$0")/../../scripts/x11-driver.sh"
 x11_program "$program"
 x11_session 1024x768 || skip "Xvfb did not start"
 

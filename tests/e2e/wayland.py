@@ -12,26 +12,19 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
 try:
     import atspi_tree as tree
+    from gi.repository import Atspi
 except (ImportError, ValueError) as error:
     print(f"SKIPPED: the accessibility client library is missing: {error}")
     sys.exit(77)
 
 shots = os.environ["NUMORA_SHOTS"]
 log_path = os.environ.get("NUMORA_LOG", os.path.join(shots, "numora.log"))
-failures = []
+fail = tree.fail
 
 
-def fail(message):
-    print(f"FAILED: {message}")
-    failures.append(message)
-
-
-def screenshot(name):
+def screenshot(name: str) -> str:
     before = set(os.listdir(shots))
     subprocess.run(["weston-screenshooter"], cwd=shots, timeout=20, capture_output=True)
     new = sorted(set(os.listdir(shots)) - before)
@@ -42,12 +35,12 @@ def screenshot(name):
     return path
 
 
-def differing_pixels(a, b):
+def differing_pixels(a: str, b: str) -> int:
     result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
     return int(float(result.stderr.split()[0]))
 
 
-def run(app):
+def run(app: Atspi.Accessible) -> None:
     main = tree.window_named(app, layout.window("frm649sw_1").title, 20)
     tree.find(main, "Help").press()
     help_window = tree.window_named(app, layout.window("FrmRtfHlp").title)
@@ -89,36 +82,13 @@ def run(app):
         fail("the message box was given no parent window (no xdg_toplevel.set_parent)")
 
 
-def main():
+def main() -> int:
     global layout
-    try:
-        layout = Layout.for_program(sys.argv[1])
-    except LayoutError as error:
-        print(f"FAILED: {error}")
-        return 1
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
-               WAYLAND_DEBUG="1")
-    log = open(log_path, "w")
-    process = subprocess.Popen([sys.argv[1]], env=env, stdout=log, stderr=subprocess.STDOUT)
-    try:
-        app = tree.application(process.pid, timeout=30)
-        if app is None:
-            fail("the program never showed on the accessibility bus")
-        else:
-            run(app)
-    except (LookupError, TimeoutError, RuntimeError, subprocess.SubprocessError) as error:
-        fail(f"{type(error).__name__}: {error}")
-    finally:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    if failures:
-        print(f"{len(failures)} failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+    program, layout = tree.program_and_layout(__doc__.splitlines()[0])
+    with open(log_path, "w") as log:
+        tree.run_program(program, run, log, (LookupError, TimeoutError, RuntimeError, subprocess.SubprocessError),
+                         timeout=30, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
+    return tree.verdict()
 
 
 if __name__ == "__main__":

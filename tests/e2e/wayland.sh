@@ -4,22 +4,14 @@
 # program over that bus (no pointer or keyboard tool works on Wayland). Exit 77 = skipped.
 set -u
 program=$(readlink -f "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-skip() { echo "SKIPPED: $*"; exit 77; }
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
 python=/usr/bin/python3
-for tool in weston weston-screenshooter dbus-run-session compare "$python"; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need weston weston-screenshooter dbus-run-session compare "$python"
 [ -e /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
 [ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -1)" ] \
   || skip "qt6-wayland is not installed"
 
-work=$(mktemp -d /tmp/numora-wayland.XXXXXX)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-source "$here/private-home.sh"
-private_home "$work"
+e2e_work wayland
 mkdir -p "$work/shots"
 export WAYLAND_DISPLAY=wayland-$(basename "$work" | tr -dc 'A-Za-z0-9')
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS

@@ -16,40 +16,19 @@ shift 2
 wine_path=
 for dir in "$@"; do wine_path+="Z:${dir//\//\\};"; done
 wine_path+='C:\windows\system32;C:\windows'
-here=$(cd "$(dirname "$0")" && pwd)
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; dump; exit 1; }
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
 
-for tool in wine wineserver Xvfb openbox xdotool import convert compare; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need wine wineserver Xvfb openbox xdotool import convert compare
 [ -f "$NUMORA_LAYOUT" ] || skip "no layout file $NUMORA_LAYOUT (the Linux build writes it)"
 [ -f "$folder/numora.exe" ] || skip "no numora.exe in $folder"
 [ -f "$folder/NumoraHelpMov.avi" ] || fail "the program folder has no NumoraHelpMov.avi"
 
-work=$(mktemp -d /tmp/numora-e2e-video.XXXXXX)
-pids=()
-cleanup() {
-  WINEPREFIX=$work/wine wineserver -k 2>/dev/null
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/private-home.sh"
-private_home "$work"
-dump() {
-  echo "--- program output"; cat "$work/numora.log" 2>/dev/null
-  echo "--- windows"; for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "$w $(xdotool getwindowname "$w")"; done
-  import -window root "$work/../numora-e2e-video-failure.png" 2>/dev/null \
-    && echo "--- screenshot: /tmp/numora-e2e-video-failure.png"
-}
+e2e_work e2e-video
 
-source "$here/../../scripts/x11-driver.sh"
 x11_session || skip "Xvfb did not start"
 export NUMORA_DRIVER_TITLES=1
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-bash "$here/../../packaging/windows/wine-prefix.sh" "$WINEPREFIX" "PATH=$wine_path" || fail "no Wine prefix"
+bash "$root/packaging/windows/wine-prefix.sh" "$WINEPREFIX" "PATH=$wine_path" || fail "no Wine prefix"
 box_title="^$(x11 box-title | sed 's/\./\\./g')\$"
 
 # Starts the program from FOLDER, then Help and the film picture.

@@ -12,35 +12,15 @@ installer=$(readlink -f "$1")
 standin=$(readlink -f "$2")
 export NUMORA_LAYOUT
 NUMORA_LAYOUT=$(readlink -f "$3")
-here=$(cd "$(dirname "$0")" && pwd)
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; dump; exit 1; }
+source "$(dirname "$(readlink -f "$0")")/harness.sh"
 
-for tool in wine wineserver winepath Xvfb openbox xdotool pdftotext ps2pdf import; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need wine wineserver winepath Xvfb openbox xdotool pdftotext ps2pdf import
 [ -f "$NUMORA_LAYOUT" ] || skip "no layout file $NUMORA_LAYOUT (the Windows build writes it)"
-source "$here/private-cups.sh"
 problem=$(private_cups_usable) || skip "$problem"
 
-work=$(mktemp -d /tmp/numora-e2e-windows.XXXXXX)
-chmod 755 "$work"
-pids=()
-cleanup() {
-  WINEPREFIX=$work/wine wineserver -k 2>/dev/null
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/private-home.sh"
-private_home "$work"
-dump() {
-  echo "--- program output"; cat "$work/numora.log" 2>/dev/null
+e2e_work e2e-windows
+dump_more() {
   echo "--- stand-ins"; cat "$work/standin.log" 2>/dev/null
-  echo "--- windows"; for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "$w $(xdotool getwindowname "$w")"; done
-  import -window root "$work/../numora-e2e-windows-failure.png" 2>/dev/null \
-    && echo "--- screenshot: /tmp/numora-e2e-windows-failure.png"
   if compgen -G "$work/cups/out/job-*" > /dev/null; then
     cp "$(compgen -G "$work/cups/out/job-*" | head -n1)" "$work/../numora-e2e-windows-page"
     echo "--- the printed job: /tmp/numora-e2e-windows-page"
@@ -51,13 +31,12 @@ dump() {
 mkdir -p "$work/cups/out"
 private_cups "$work" "$work/cups/out" > "$work/cups-problem" || skip "$(cat "$work/cups-problem")"
 
-source "$here/../../scripts/x11-driver.sh"
 x11_session || skip "Xvfb did not start"
 # Windows under Wine carry no window roles: the driver knows them by their titles.
 export NUMORA_DRIVER_TITLES=1
 
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-bash "$here/../../packaging/windows/wine-prefix.sh" "$WINEPREFIX" || fail "no Wine prefix"
+bash "$root/packaging/windows/wine-prefix.sh" "$WINEPREFIX" || fail "no Wine prefix"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Numora"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numora'

@@ -9,16 +9,15 @@ driver's own answers for a control that has gone, moved out of its window, been 
 covered: each stops the script with the control's name.
 """
 
+import argparse
 import copy
 import json
-import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
-from layout import Layout, LayoutError  # noqa: E402
+from driver.layout import Layout, LayoutError
 
-# What the drivers act on, by window: scripts/x11-driver.sh (pick649), the end-to-end tests,
+# What the drivers act on, by window: tools/driver/x11-driver.sh (pick649), the end-to-end tests,
 # scripts/grab-guide-pictures.sh and bench/window-memory.py.
 DRIVEN = {
     "frmSplash": [],
@@ -41,8 +40,12 @@ DRIVEN = {
     "rtfLic": ["rtfLicRead"],
 }
 
-FILE, VERSION = sys.argv[1], sys.argv[2]
-del sys.argv[1:3]
+# The command line, read before the tests' classes load the file; what follows goes to unittest.
+_parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_parser.add_argument("layout", help="the layout file the build wrote")
+_parser.add_argument("version", help="the project's version")
+_args, UNITTEST_ARGS = _parser.parse_known_args()
+FILE, VERSION = _args.layout, _args.version
 
 
 class BuiltLayout(unittest.TestCase):
@@ -125,4 +128,4 @@ class DriverAnswers(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    unittest.main(argv=[sys.argv[0], *UNITTEST_ARGS], verbosity=2)

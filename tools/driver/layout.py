@@ -30,15 +30,26 @@ class LayoutError(Exception):
 
 @dataclass(frozen=True)
 class Rect:
+    """A rectangle in pixels: a control in its window's client area, a window on the screen."""
     x: int
     y: int
     width: int
     height: int
 
     @property
-    def centre(self):
+    def centre(self) -> tuple[int, int]:
         return (self.x + self.width // 2, self.y + self.height // 2)
 
+    def contains_point(self, px: int, py: int) -> bool:
+        return self.x <= px < self.x + self.width and self.y <= py < self.y + self.height
+
+    def intersection_area(self, other: "Rect") -> int:
+        w = min(self.x + self.width, other.x + other.width) - max(self.x, other.x)
+        h = min(self.y + self.height, other.y + other.height) - max(self.y, other.y)
+        return max(w, 0) * max(h, 0)
+
+    def __str__(self) -> str:
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
 @dataclass(frozen=True)
@@ -58,15 +69,15 @@ class Window:
     title: str
     width: int
     height: int
-    controls: dict = field(default_factory=dict)
+    controls: dict[str, Control] = field(default_factory=dict)
 
-    def control(self, name):
+    def control(self, name: str) -> Control:
         try:
             return self.controls[name]
         except KeyError:
             raise LayoutError(f"window {self.name} has no control {name}") from None
 
-    def usable(self, name):
+    def usable(self, name: str) -> Control:
         """The control, if a user can reach it: shown, inside the window and not under another."""
         control = self.control(name)
         if not control.shown:
@@ -84,7 +95,7 @@ class Window:
 
 
 class Layout:
-    def __init__(self, data, path=""):
+    def __init__(self, data: dict, path: str = ""):
         self.path = path
         self.version = data["version"]
         self.box_title = data["boxTitle"]
@@ -99,7 +110,7 @@ class Layout:
             self.windows[name] = window
 
     @classmethod
-    def load(cls, path=None):
+    def load(cls, path: str | None = None) -> "Layout":
         """The layout file: `path`, else $NUMORA_LAYOUT, else the one in build/ of this checkout."""
         path = path or os.environ.get("NUMORA_LAYOUT") or os.path.join(SOURCE_DIR, "build", FILE_IN_BUILD)
         try:
@@ -109,18 +120,18 @@ class Layout:
             raise LayoutError(f"no layout file at {path} ({e.strerror}): build the program first") from None
 
     @classmethod
-    def for_program(cls, program):
+    def for_program(cls, program: str) -> "Layout":
         """The layout the build of `program` (build/app/numora) wrote, unless $NUMORA_LAYOUT says."""
         build = os.path.dirname(os.path.dirname(os.path.abspath(program)))
         return cls.load(os.environ.get("NUMORA_LAYOUT") or os.path.join(build, FILE_IN_BUILD))
 
-    def window(self, name):
+    def window(self, name: str) -> Window:
         try:
             return self.windows[name]
         except KeyError:
             raise LayoutError(f"the program has no window {name}") from None
 
-    def named(self, title, width, height):
+    def named(self, title: str | None, width: int, height: int) -> str | None:
         """The name of the program's window of this title and client size; else of the one window
         of this size (where the title says what was chosen, or is Wine's stand-in for an empty
         one); else of the one window of this title (a window grown for its contents); None when
@@ -135,12 +146,12 @@ class Layout:
                 return found[0]
         return None
 
-    def control(self, window, control):
+    def control(self, window: str, control: str) -> Control:
         return self.window(window).control(control)
 
-    def usable(self, window, control):
+    def usable(self, window: str, control: str) -> Control:
         return self.window(window).usable(control)
 
     @property
-    def main_title(self):
+    def main_title(self) -> str:
         return self.window("frm649sw_1").title

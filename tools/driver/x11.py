@@ -12,35 +12,36 @@ other window has that size (Layout.named).
     drive.click("frm649sw_1", "cmd649")
     entry = drive.window("Frm649sw_buttons")      # the X window id, waiting for it to show
 
-From a shell (the bash scripts):
+From a shell (the bash scripts, through x11-driver.sh; PYTHONPATH=tools):
 
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] click WINDOW CONTROL [CONTROL...]
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] window WINDOW    # prints the X window id
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] gone WINDOW      # waits until it is closed
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] place WINDOW CONTROL...  # root x y of each centre
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] rect WINDOW CONTROL      # root x y width height
-    /usr/bin/python3 tools/driver/x11.py [--layout FILE] title WINDOW | version | box-title
+    python3 -m driver.x11 [--layout FILE] click WINDOW CONTROL [CONTROL...]
+    python3 -m driver.x11 [--layout FILE] window WINDOW    # prints the X window id
+    python3 -m driver.x11 [--layout FILE] gone WINDOW      # waits until it is closed
+    python3 -m driver.x11 [--layout FILE] place WINDOW CONTROL...  # root x y of each centre
+    python3 -m driver.x11 [--layout FILE] rect WINDOW CONTROL      # root x y width height
+    python3 -m driver.x11 [--layout FILE] title WINDOW | version | box-title
 
 A window that does not show, a control the layout does not have, or one a user could not reach
 ends the call with status 1 and the name.
 """
 
+import argparse
 import os
 import subprocess
 import sys
 import time
 
 from Xlib import X, Xatom, display as Xdisplay, error as Xerror
+from Xlib.xobject.drawable import Window
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout import Layout, LayoutError  # noqa: E402
+from driver.layout import Layout, LayoutError
 
 
 class DriverError(LayoutError):
     pass
 
 
-def unmanaged(root):
+def unmanaged(root: Window) -> list[Window]:
     """The shown windows that Wine puts on the screen past the window manager (override-redirect:
     a window without a frame, the splash), bottom first."""
     found = []
@@ -55,7 +56,7 @@ def unmanaged(root):
 
 
 class X11Driver:
-    def __init__(self, layout, display=None):
+    def __init__(self, layout: Layout, display: str | None = None):
         self.layout = layout
         self.display = Xdisplay.Display(display)
         self.root = self.display.screen().root
@@ -92,7 +93,7 @@ class X11Driver:
             return False
         return self.layout.named(self._title_of(win), geometry.width, geometry.height) == name
 
-    def windows(self, name):
+    def windows(self, name: str) -> list[int]:
         """The shown X windows of the program's window `name`, in stacking order (top last): of
         the window manager's clients, or of the root's children where no window manager runs."""
         self.layout.window(name)
@@ -114,7 +115,7 @@ class X11Driver:
                 pass
         return found
 
-    def window(self, name, timeout=10.0):
+    def window(self, name: str, timeout: float = 10.0) -> int:
         """The top X window of `name` once it shows and the window manager has placed it (its
         place unchanged over a tenth of a second)."""
         deadline = time.monotonic() + timeout
@@ -138,7 +139,7 @@ class X11Driver:
         self.placed.add(wid)
         return wid
 
-    def gone(self, name, timeout=10.0):
+    def gone(self, name: str, timeout: float = 10.0) -> None:
         """Waits until no window of `name` shows."""
         deadline = time.monotonic() + timeout
         while self.windows(name):
@@ -146,7 +147,7 @@ class X11Driver:
                 raise DriverError(f"window {name} is still open after {timeout:g} s")
             time.sleep(0.05)
 
-    def origin(self, wid):
+    def origin(self, wid: int) -> tuple[int, int]:
         """The root position of the window's client area."""
         try:
             at = self.root.translate_coords(self.display.create_resource_object("window", wid), 0, 0)
@@ -154,7 +155,8 @@ class X11Driver:
             raise DriverError(f"X window {wid} is gone") from None
         return at.x, at.y
 
-    def place(self, window, control, timeout=10.0, wid=None):
+    def place(self, window: str, control: str, timeout: float = 10.0,
+              wid: int | None = None) -> tuple[int, int]:
         """The root position of a control's centre, checked to be one a user can reach; in the
         X window `wid` of that window when it is known."""
         target = self.layout.usable(window, control)
@@ -162,7 +164,8 @@ class X11Driver:
         cx, cy = target.centre
         return ox + cx, oy + cy
 
-    def click(self, window, control, button=1, timeout=10.0, wid=None):
+    def click(self, window: str, control: str, button: int = 1, timeout: float = 10.0,
+              wid: int | None = None) -> tuple[int, int]:
         x, y = self.place(window, control, timeout, wid)
         # xdotool's --sync waits for the pointer to move, which it does not when it is there.
         pointer = self.root.query_pointer()
@@ -171,42 +174,58 @@ class X11Driver:
         return x, y
 
 
-def main(argv):
-    args = list(argv)
-    path = None
-    if args[:1] == ["--layout"]:
-        path, args = args[1], args[2:]
-    if not args:
-        print(__doc__, file=sys.stderr)
-        return 2
+def arguments() -> argparse.ArgumentParser:
+    parser = argparse.ArgumentParser(
+        prog="python3 -m driver.x11", description="Drives the real program on an X display by the "
+        "names of its windows and controls.")
+    parser.add_argument("--layout", metavar="FILE",
+                        help="the layout file (default $NUMORA_LAYOUT, else build/ of this checkout)")
+    commands = parser.add_subparsers(dest="command", required=True)
+    click = commands.add_parser("click", help="click each control of the window in turn")
+    click.add_argument("window")
+    click.add_argument("controls", nargs="+", metavar="control")
+    for name, what in (("window", "print the X window id once the window shows"),
+                       ("gone", "wait until the window is closed"),
+                       ("title", "print the window's title")):
+        commands.add_parser(name, help=what).add_argument("window")
+    place = commands.add_parser("place", help="print the root x y of each control's centre")
+    place.add_argument("window")
+    place.add_argument("controls", nargs="+", metavar="control")
+    rect = commands.add_parser("rect", help="print the control's root x y width height")
+    rect.add_argument("window")
+    rect.add_argument("control")
+    commands.add_parser("version", help="print the program's version")
+    commands.add_parser("box-title", help="print the message boxes' title")
+    return parser
+
+
+def main(argv: list[str]) -> int:
+    args = arguments().parse_args(argv)
     try:
-        layout = Layout.load(path)
-        drive = X11Driver(layout)
-        command, rest = args[0], args[1:]
-        if command == "click" and len(rest) >= 2:
-            for control in rest[1:]:
-                drive.click(rest[0], control)
-                time.sleep(0.3)
-        elif command == "window" and len(rest) == 1:
-            print(drive.window(rest[0]))
-        elif command == "gone" and len(rest) == 1:
-            drive.gone(rest[0])
-        elif command == "place" and len(rest) >= 2:
-            for control in rest[1:]:
-                print(*drive.place(rest[0], control))
-        elif command == "rect" and len(rest) == 2:
-            control = layout.control(*rest)
-            ox, oy = drive.origin(drive.window(rest[0]))
-            print(ox + control.x, oy + control.y, control.width, control.height)
-        elif command == "title" and len(rest) == 1:
-            print(layout.window(rest[0]).title)
-        elif command == "version" and not rest:
+        layout = Layout.load(args.layout)
+        if args.command == "title":
+            print(layout.window(args.window).title)
+        elif args.command == "version":
             print(layout.version)
-        elif command == "box-title" and not rest:
+        elif args.command == "box-title":
             print(layout.box_title)
         else:
-            print(__doc__, file=sys.stderr)
-            return 2
+            drive = X11Driver(layout)
+            if args.command == "click":
+                for control in args.controls:
+                    drive.click(args.window, control)
+                    time.sleep(0.3)
+            elif args.command == "window":
+                print(drive.window(args.window))
+            elif args.command == "gone":
+                drive.gone(args.window)
+            elif args.command == "place":
+                for control in args.controls:
+                    print(*drive.place(args.window, control))
+            elif args.command == "rect":
+                control = layout.control(args.window, args.control)
+                ox, oy = drive.origin(drive.window(args.window))
+                print(ox + control.x, oy + control.y, control.width, control.height)
     except LayoutError as e:
         print(f"x11 driver: {e}", file=sys.stderr)
         return 1

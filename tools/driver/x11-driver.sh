@@ -1,29 +1,38 @@
 # The real program on a virtual X display, driven with xdotool as a user would, its windows and
 # controls found by their names. Sourced by the end-to-end tests, the start-up benchmark and the
 # scripts that make screenshots, the guides' pictures and the help video. The caller keeps a
-# `pids` array and ends those processes on exit.
+# `pids` array and ends those processes on exit (x11_work).
+# The Python scripts they run import the driver as the package `driver`.
+PYTHONPATH=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")${PYTHONPATH:+:$PYTHONPATH}
+export PYTHONPATH
 
-# Starts Xvfb on a free display of the given size and sets DISPLAY; then a small window manager
-# (openbox) unless X11_NO_WM=1. X11_DISPLAY=:N asks for that display; otherwise the first free
-# one from X11_FIRST_DISPLAY (80). X11_WM_CONFIG=FILE gives openbox that configuration. Fails
-# when the X server does not start.
+# x11_work NAME: a work folder /tmp/numora-NAME.XXXXXX in $work and an empty `pids` array; on
+# exit the processes in it end, the last started first (and those of a Wine prefix in
+# $work/wine), and the folder goes.
+x11_work() {
+  work=$(mktemp -d "/tmp/numora-$1.XXXXXX")
+  pids=()
+  trap x11_cleanup EXIT
+}
+x11_cleanup() {
+  local i
+  [ -d "$work/wine" ] && { WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true; }
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Starts Xvfb on a free display of the given size (1024x768) and sets DISPLAY; then a small
+# window manager (openbox) unless X11_NO_WM=1; their ids go into `pids`. X11_DISPLAY=:N asks for
+# that display; otherwise the first free one from X11_FIRST_DISPLAY (80). X11_WM_CONFIG=FILE
+# gives openbox that configuration. Fails when the X server does not start. The help video's
+# maker starts the same session from Python (session.py).
 x11_session() {
-  local size=${1:-1024x768} n=${X11_FIRST_DISPLAY:-80}
-  if [ -n "${X11_DISPLAY:-}" ]; then
-    n=${X11_DISPLAY#:}
-  else
-    while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-  fi
-  export DISPLAY=:$n
-  Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp > /dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
-  xdotool getdisplaygeometry > /dev/null 2>&1 || return 1
-  if [ "${X11_NO_WM:-0}" != 1 ]; then
-    openbox ${X11_WM_CONFIG:+--config-file "$X11_WM_CONFIG"} > /dev/null 2>&1 &
-    pids+=($!)
-    sleep 0.5
-  fi
+  local line started
+  line=$(/usr/bin/python3 -m driver.session start "${1:-1024x768}") || return 1
+  read -r -a started <<<"$line"
+  export DISPLAY=${started[0]}
+  pids+=("${started[@]:1}")
 }
 
 window() { # waits for a visible window whose title matches (a message box), prints its id
@@ -57,15 +66,8 @@ glide() {
 }
 
 # A copy of the system's openbox configuration whose title bars show the window's icon, title
-# and close button only, as the program's fixed-size windows have, with the title in a regular
-# weight so that it fits the narrow windows; prints its path.
-x11_plain_titles() {
-  local rc=$1/openbox-rc.xml
-  sed -e 's|<titleLayout>[A-Z]*</titleLayout>|<titleLayout>NLC</titleLayout>|' \
-    -e '/<font place="\(Active\|Inactive\)Window">/,/<\/font>/ s|<weight>bold</weight>|<weight>normal</weight>|' \
-    /etc/xdg/openbox/rc.xml >"$rc"
-  echo "$rc"
-}
+# and close button only, as the program's fixed-size windows have; prints its path.
+x11_plain_titles() { /usr/bin/python3 -m driver.session plain-titles "$1"; }
 
 # The program's windows by their names and their controls by their objectNames, through
 # tools/driver/x11.py and the layout file the build wrote beside PROGRAM (x11_program PROGRAM
@@ -74,7 +76,7 @@ x11_plain_titles() {
 x11_program() {
   export NUMORA_LAYOUT=${NUMORA_LAYOUT:-$(dirname "$(dirname "$(readlink -f "$1")")")/layout/numora-layout.json}
 }
-x11() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tools/driver/x11.py" "$@"; }
+x11() { /usr/bin/python3 -m driver.x11 "$@"; }
 form() { x11 window "$1"; }                  # waits for the window named $1, prints its id
 press() { x11 click "$@"; }                  # press WINDOW CONTROL [CONTROL...]
 # The splash screen, when it shows, is closed with a key. The splash is gone when the key is let
