@@ -1,6 +1,5 @@
 #include "screens/displaywindow.h"
 
-#include "assets/pictures.h"
 #include "language/language.h"
 #include "services/names.h"
 #include "screens/numbertext.h"
@@ -10,6 +9,7 @@
 #include "services/printer.h"
 #include "services/savedialogs.h"
 #include "services/textcanvas.h"
+#include "services/windowsetup.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -74,10 +74,11 @@ DisplayWindow::DisplayWindow(engine::LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setWindowTitle(QString::fromUtf8(v.caption));
-    setWindowIcon(icon(QString::fromLatin1(v.icon)));
-    setClientSizeTwips(this, v.clientWidth, v.clientHeight);
-    setFont(designFont(v.fontSize, v.bold));
+    setUpWindow(this, {.title = QString::fromUtf8(v.caption),
+                       .icon = QString::fromLatin1(v.icon),
+                       .clientWidth = v.clientWidth,
+                       .clientHeight = v.clientHeight,
+                       .font = designFont(v.fontSize, v.bold)});
 
     m_canvas = new TextCanvas(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));

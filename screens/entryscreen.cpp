@@ -1,6 +1,5 @@
 #include "screens/entryscreen.h"
 
-#include "assets/pictures.h"
 #include "engine/custom.h"
 #include "language/language.h"
 #include "services/controls.h"
@@ -8,9 +7,9 @@
 #include "screens/numbertext.h"
 #include "screens/oddswindow.h"
 #include "screens/selectionscreen.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
+#include "services/windowsetup.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -199,15 +198,11 @@ EntryScreen::EntryScreen(LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setWindowTitle(QString::fromUtf8(v.caption));
-    setWindowIcon(icon(QString::fromLatin1(v.icon)));
-    setClientSizeTwips(this, v.clientWidth, v.clientHeight);
-    setFont(controlFont());
-
-    auto *background = new PictureLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setPicture(QString::fromLatin1(v.picture));
-    background->setGeometry(QRect(QPoint(0, 0), pictureSize(background->picture())));
+    setUpWindow(this, {.title = QString::fromUtf8(v.caption),
+                       .icon = QString::fromLatin1(v.icon),
+                       .clientWidth = v.clientWidth,
+                       .clientHeight = v.clientHeight});
+    createBackground(this, QString::fromLatin1(v.picture));
 
     createNumberButtons();
     createControls();
@@ -252,9 +247,7 @@ void EntryScreen::createControls()
     m_slider->setAccessibleName(QStringLiteral("Lucky number skew"));
 
     auto button = [this](const Control &control, const char *caption) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        place(b, control);
-        return b;
+        return createButton(this, control.name, QString::fromLatin1(caption), control.place);
     };
     m_odds = button(v.odds, "Odds");
     m_quickPick = button(v.quickPick, "Quick Pick");

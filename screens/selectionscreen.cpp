@@ -1,18 +1,17 @@
 #include "screens/selectionscreen.h"
 
-#include "assets/pictures.h"
 #include "engine/generator.h"
 #include "language/language.h"
 #include "services/controls.h"
 #include "screens/displaywindow.h"
 #include "services/names.h"
 #include "screens/numbertext.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
 #include "services/printer.h"
 #include "services/program.h"
 #include "services/textcanvas.h"
+#include "services/windowsetup.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -35,6 +34,7 @@ struct Variant
 {
     QString name;
     const char *caption;
+    int clientWidth;
     int clientHeight;
     const char *frameName;
     const char *frameCaption;
@@ -45,25 +45,33 @@ struct Variant
     const char *icon;
     TwipsRect frame;
     TwipsRect options[3];
-    int buttonTop;
-    int skewLabelTop;
+    TwipsRect printButton;
+    TwipsRect displayButton;
+    TwipsRect closeButton;
+    TwipsRect skewLabel;
 };
 
 const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
-        {names::SelectPrn649, "Number of 649 selections and Print", 3495, "fraSelections",
+        {names::SelectPrn649, "Number of 649 selections and Print", 3975, 3495, "fraSelections",
          "Number of Selections", "Number of tickets to generate", "optSel", "lblSkewInfo",
          "selections-blue", "icon-649", {1080, 360, 1815, 1695},
-         {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}}, 2760, 2280},
-        {names::SelectPrnS7, "Super 7 selections and print", 3735, "fraSelectionsS7",
+         {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}},
+         {1440, 2760, 1095, 495}, {240, 2760, 1095, 495}, {2640, 2760, 1095, 495},
+         {600, 2280, 2775, 255}},
+        {names::SelectPrnS7, "Super 7 selections and print", 3975, 3735, "fraSelectionsS7",
          "Number of selections", nullptr, "opSel", "lblSkewInfo_S7", "selections-blue", "icon-s7",
          {1080, 360, 1815, 1935},
-         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}}, 3000, 2520},
-        {names::SelectPrnCst, "Custom lottery selections and print", 3735, "fraSelectionsS7",
+         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
+         {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
+         {600, 2520, 2775, 255}},
+        {names::SelectPrnCst, "Custom lottery selections and print", 3975, 3735, "fraSelectionsS7",
          "Number of selections", nullptr, "opSel", "lblSkewInfo_Cst", "selections-lilac",
          "icon-cst", {1080, 360, 1815, 1935},
-         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}}, 3000, 2520},
+         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
+         {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
+         {600, 2520, 2775, 255}},
     };
     return variants[engine::index(kind)];
 }
@@ -113,15 +121,11 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setWindowTitle(QString::fromUtf8(v.caption));
-    setWindowIcon(icon(QString::fromLatin1(v.icon)));
-    setClientSizeTwips(this, 3975, v.clientHeight);
-    setFont(controlFont());
-
-    auto *background = new PictureLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setPicture(QString::fromLatin1(v.picture));
-    background->setGeometry(QRect(QPoint(0, 0), pictureSize(background->picture())));
+    setUpWindow(this, {.title = QString::fromUtf8(v.caption),
+                       .icon = QString::fromLatin1(v.icon),
+                       .clientWidth = v.clientWidth,
+                       .clientHeight = v.clientHeight});
+    createBackground(this, QString::fromLatin1(v.picture));
 
     m_frame = new FrameBox(QString::fromUtf8(v.frameCaption), this);
     m_frame->setObjectName(QString::fromLatin1(v.frameName));
@@ -139,19 +143,13 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
         m_options[i] = option;
     }
 
-    auto button = [this, &v](const char *name, const char *caption, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        placeTwips(b, left, v.buttonTop, 1095, 495);
-        return b;
-    };
-    m_printButton = button("prnSel", "Print", 1440);
-    m_displayButton = button("disSel", "Show", 240);
-    m_closeButton = button("cmdClose", "Close", 2640);
+    m_printButton = createButton(this, "prnSel", QStringLiteral("Print"), v.printButton);
+    m_displayButton = createButton(this, "disSel", QStringLiteral("Show"), v.displayButton);
+    m_closeButton = createButton(this, "cmdClose", QStringLiteral("Close"), v.closeButton);
 
     m_skewLabel = new QLabel(QStringLiteral("Percent chance of lucky numbers="), this);
     m_skewLabel->setObjectName(QString::fromLatin1(v.skewLabelName));
-    placeTwips(m_skewLabel, 600, v.skewLabelTop, 2775, 255);
+    placeTwips(m_skewLabel, v.skewLabel);
 
     setTabOrder(m_options[0], m_options[1]);
     setTabOrder(m_options[1], m_options[2]);
