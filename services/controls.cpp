@@ -34,6 +34,13 @@ public:
     {
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return shownName();
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
@@ -53,6 +60,8 @@ public:
 
 protected:
     Control *control() const { return static_cast<Control *>(widget()); }
+    // The name read out for a control without an accessible name of its own.
+    virtual QString shownName() const = 0;
 
 private:
     QString m_action;
@@ -67,16 +76,15 @@ public:
     {
     }
 
-    QString text(QAccessible::Text t) const override
+protected:
+    // The text shown, else the tip.
+    QString shownName() const override
     {
         const ClickLabel *label = control();
-        if (t == QAccessible::Name && label->accessibleName().isEmpty()) {
-            const QString shown = label->textFormat() == Qt::PlainText
-                ? label->text()
-                : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-            return shown.trimmed().isEmpty() ? label->toolTip() : shown.trimmed();
-        }
-        return QAccessibleWidget::text(t);
+        const QString shown = label->textFormat() == Qt::PlainText
+            ? label->text()
+            : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        return shown.trimmed().isEmpty() ? label->toolTip() : shown.trimmed();
     }
 };
 
@@ -104,13 +112,6 @@ public:
     {
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return withoutMnemonic(control()->text());
-        return QAccessibleWidget::text(t);
-    }
-
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -119,6 +120,9 @@ public:
         state.pressed = control()->isDown();
         return state;
     }
+
+protected:
+    QString shownName() const override { return withoutMnemonic(control()->text()); }
 };
 
 QAccessibleInterface *controlAccessible(const QString &className, QObject *object)
