@@ -34,8 +34,7 @@ About::About(QWidget *parent)
 {
     setUpWindow(this, {.title = QStringLiteral("About Numora"),
                        .icon = QStringLiteral("icon-numora"),
-                       .clientWidth = 6015,
-                       .clientHeight = 6135});
+                       .clientWidth = 6015, .clientHeight = 6135});
 
     createPictures();
     createLabels();

@@ -25,8 +25,7 @@ LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
 {
     setUpWindow(this, {.title = QStringLiteral("Numora End User License Agreement"),
                        .icon = QStringLiteral("icon-numora"),
-                       .clientWidth = 5895,
-                       .clientHeight = 4230});
+                       .clientWidth = 5895, .clientHeight = 4230});
 
     m_agreementView = new DocumentView(this);
     m_agreementView->setObjectName(QStringLiteral("rtfLicbox"));

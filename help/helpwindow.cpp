@@ -74,7 +74,8 @@ void RectShape::paintEvent(QPaintEvent *)
 HelpWindow::HelpWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("Numora Help"), .clientWidth = 6735, .clientHeight = 5700});
+    setUpWindow(this, {.title = QStringLiteral("Numora Help"),
+                       .clientWidth = 6735, .clientHeight = 5700});
 
     createGuideBox();
     createFlags();

@@ -15,10 +15,9 @@ VideoWindow::VideoWindow(VideoPlayer *player, QWidget *parent)
     : Form(parent, fixedDialogFlags())
     , m_videoPlayer(player ? player : createVideoPlayer())
 {
+    // No text of its own: the window keeps the application's font.
     setUpWindow(this, {.title = QStringLiteral("Numora Help Video Player"),
-                       .clientWidth = 5310,
-                       .clientHeight = 5865,
-                       .font = std::nullopt});
+                       .clientWidth = 5310, .clientHeight = 5865, .font = std::nullopt});
 
     m_videoPicture = new VideoPicture(this);
     m_videoPicture->setObjectName(QStringLiteral("picVideo"));

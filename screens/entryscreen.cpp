@@ -36,13 +36,9 @@ struct Tip
 
 struct Variant
 {
-    QString name;
-    const char *caption;
-    int clientWidth;
-    int clientHeight;
+    WindowDesign window;
     bool centred;
     const char *picture;
-    const char *icon;
     int buttons;     // btnS1 to btnS<buttons>
     int perRow;
     TwipsRect firstButton; // btnS1
@@ -68,13 +64,10 @@ const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
         {
-            .name = names::Entry649,
-            .caption = "Numora- Enter  6 lucky numbers",
-            .clientWidth = 5775,
-            .clientHeight = 5370,
+            .window = {.title = "Numora- Enter  6 lucky numbers", .icon = "icon-649",
+                       .clientWidth = 5775, .clientHeight = 5370},
             .centred = true,
             .picture = "entry649",
-            .icon = "icon-649",
             .buttons = 49,
             .perRow = 9,
             .firstButton = {240, 600, 495, 375},
@@ -97,13 +90,10 @@ const Variant &variant(LottKind kind)
             .tip = {nullptr, nullptr},
         },
         {
-            .name = names::EntryS7,
-            .caption = "Enter 7 lucky numbers",
-            .clientWidth = 5760,
-            .clientHeight = 5370,
+            .window = {.title = "Enter 7 lucky numbers", .icon = "icon-s7",
+                       .clientWidth = 5760, .clientHeight = 5370},
             .centred = false,
             .picture = "entryS7",
-            .icon = "icon-s7",
             .buttons = 47,
             .perRow = 9,
             .firstButton = {240, 600, 495, 375},
@@ -126,13 +116,10 @@ const Variant &variant(LottKind kind)
                     "When a number button is clicked it is shown in this space"},
         },
         {
-            .name = names::EntryCst,
-            .caption = "Enter Custom Lottery ",
-            .clientWidth = 5520,
-            .clientHeight = 5580,
+            .window = {.title = "Enter Custom Lottery ", .icon = "icon-cst",
+                       .clientWidth = 5520, .clientHeight = 5580},
             .centred = false,
             .picture = "entryCst",
-            .icon = "icon-cst",
             .buttons = 80,
             .perRow = 8,
             .firstButton = {360, 360, 495, 255},
@@ -198,10 +185,7 @@ EntryScreen::EntryScreen(LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setUpWindow(this, {.title = QString::fromUtf8(v.caption),
-                       .icon = QString::fromLatin1(v.icon),
-                       .clientWidth = v.clientWidth,
-                       .clientHeight = v.clientHeight});
+    setUpWindow(this, v.window);
     createBackground(this, QString::fromLatin1(v.picture));
 
     createNumberButtons();
@@ -269,11 +253,6 @@ void EntryScreen::createControls()
     connect(m_slider, &QSlider::sliderMoved, this, &EntryScreen::showPopupText);
     connect(m_slider, &QSlider::sliderReleased, this, &EntryScreen::sliderClick);
     connect(m_slider, &QSlider::valueChanged, this, &EntryScreen::sliderValueChanged);
-}
-
-QString EntryScreen::nameOf(LottKind kind)
-{
-    return variant(kind).name;
 }
 
 void EntryScreen::load()
@@ -423,7 +402,7 @@ void EntryScreen::handOver()
 {
     hide();
     setEnabled(false);
-    forms().show(SelectionScreen::nameOf(m_kind));
+    forms().show(names::lotteryWindows(m_kind).selections);
 }
 
 void EntryScreen::oddsClick()

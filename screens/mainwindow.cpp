@@ -58,8 +58,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setUpWindow(this, {.title = QStringLiteral("Corvane Numora ") + QLatin1String(kVersion),
                        .icon = QStringLiteral("icon-numora"),
-                       .clientWidth = 4920,
-                       .clientHeight = 4980});
+                       .clientWidth = 4920, .clientHeight = 4980});
 
     m_lotto649Button = createButton(this, "cmd649", "649", {0, 0, 975, 375});
     m_lotto649Button->setToolTip(QStringLiteral("Click here to generate 649 numbers "));

@@ -13,7 +13,8 @@ namespace numora {
 OddsWindow::OddsWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("Odds of lotteries"), .clientWidth = 5430, .clientHeight = 3270});
+    setUpWindow(this, {.title = QStringLiteral("Odds of lotteries"),
+                       .clientWidth = 5430, .clientHeight = 3270});
 
     m_canvas = new TextCanvas(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));

@@ -30,19 +30,9 @@ using engine::LottKind;
 
 namespace {
 
-struct Variant
+// Where a selections screen's frame, options, buttons and skew label stand.
+struct Layout
 {
-    QString name;
-    const char *caption;
-    int clientWidth;
-    int clientHeight;
-    const char *frameName;
-    const char *frameCaption;
-    const char *frameTip;
-    const char *optionPrefix;
-    const char *skewLabelName;
-    const char *picture;
-    const char *icon;
     TwipsRect frame;
     TwipsRect options[3];
     TwipsRect printButton;
@@ -51,27 +41,44 @@ struct Variant
     TwipsRect skewLabel;
 };
 
+constexpr Layout k649Layout{
+    {1080, 360, 1815, 1695},
+    {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}},
+    {1440, 2760, 1095, 495}, {240, 2760, 1095, 495}, {2640, 2760, 1095, 495},
+    {600, 2280, 2775, 255},
+};
+// Super 7's, which the custom lottery's screen shares.
+constexpr Layout kSevenLayout{
+    {1080, 360, 1815, 1935},
+    {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
+    {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
+    {600, 2520, 2775, 255},
+};
+
+struct Variant
+{
+    WindowDesign window;
+    const char *frameName;
+    const char *frameCaption;
+    const char *frameTip;
+    const char *optionPrefix;
+    const char *skewLabelName;
+    const char *picture;
+    Layout layout;
+};
+
 const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
-        {names::SelectPrn649, "Number of 649 selections and Print", 3975, 3495, "fraSelections",
+        {{"Number of 649 selections and Print", "icon-649", 3975, 3495}, "fraSelections",
          "Number of Selections", "Number of tickets to generate", "optSel", "lblSkewInfo",
-         "selections-blue", "icon-649", {1080, 360, 1815, 1695},
-         {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}},
-         {1440, 2760, 1095, 495}, {240, 2760, 1095, 495}, {2640, 2760, 1095, 495},
-         {600, 2280, 2775, 255}},
-        {names::SelectPrnS7, "Super 7 selections and print", 3975, 3735, "fraSelectionsS7",
-         "Number of selections", nullptr, "opSel", "lblSkewInfo_S7", "selections-blue", "icon-s7",
-         {1080, 360, 1815, 1935},
-         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
-         {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
-         {600, 2520, 2775, 255}},
-        {names::SelectPrnCst, "Custom lottery selections and print", 3975, 3735, "fraSelectionsS7",
+         "selections-blue", k649Layout},
+        {{"Super 7 selections and print", "icon-s7", 3975, 3735}, "fraSelectionsS7",
+         "Number of selections", nullptr, "opSel", "lblSkewInfo_S7", "selections-blue",
+         kSevenLayout},
+        {{"Custom lottery selections and print", "icon-cst", 3975, 3735}, "fraSelectionsS7",
          "Number of selections", nullptr, "opSel", "lblSkewInfo_Cst", "selections-lilac",
-         "icon-cst", {1080, 360, 1815, 1935},
-         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
-         {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
-         {600, 2520, 2775, 255}},
+         kSevenLayout},
     };
     return variants[engine::index(kind)];
 }
@@ -121,15 +128,12 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setUpWindow(this, {.title = QString::fromUtf8(v.caption),
-                       .icon = QString::fromLatin1(v.icon),
-                       .clientWidth = v.clientWidth,
-                       .clientHeight = v.clientHeight});
+    setUpWindow(this, v.window);
     createBackground(this, QString::fromLatin1(v.picture));
 
     m_frame = new FrameBox(QString::fromUtf8(v.frameCaption), this);
     m_frame->setObjectName(QString::fromLatin1(v.frameName));
-    placeTwips(m_frame, v.frame);
+    placeTwips(m_frame, v.layout.frame);
     if (v.frameTip)
         m_frame->setToolTip(QString::fromUtf8(v.frameTip));
 
@@ -137,19 +141,19 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         auto *option = new OptionButton(QString::fromLatin1(optionCaptions[i]), m_frame);
         option->setObjectName(QString::fromLatin1(v.optionPrefix) + QString::number(kCounts[i]));
-        placeTwips(option, v.options[i]);
+        placeTwips(option, v.layout.options[i]);
         const int count = kCounts[i];
         connect(option, &QRadioButton::clicked, this, [this, count] { optionClicked(count); });
         m_options[i] = option;
     }
 
-    m_printButton = createButton(this, "prnSel", QStringLiteral("Print"), v.printButton);
-    m_displayButton = createButton(this, "disSel", QStringLiteral("Show"), v.displayButton);
-    m_closeButton = createButton(this, "cmdClose", QStringLiteral("Close"), v.closeButton);
+    m_printButton = createButton(this, "prnSel", QStringLiteral("Print"), v.layout.printButton);
+    m_displayButton = createButton(this, "disSel", QStringLiteral("Show"), v.layout.displayButton);
+    m_closeButton = createButton(this, "cmdClose", QStringLiteral("Close"), v.layout.closeButton);
 
     m_skewLabel = new QLabel(QStringLiteral("Percent chance of lucky numbers="), this);
     m_skewLabel->setObjectName(QString::fromLatin1(v.skewLabelName));
-    placeTwips(m_skewLabel, v.skewLabel);
+    placeTwips(m_skewLabel, v.layout.skewLabel);
 
     setTabOrder(m_options[0], m_options[1]);
     setTabOrder(m_options[1], m_options[2]);
@@ -160,11 +164,6 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     connect(m_displayButton, &QPushButton::clicked, this, &SelectionScreen::displayClick);
     connect(m_printButton, &QPushButton::clicked, this, &SelectionScreen::printClick);
     connect(m_closeButton, &QPushButton::clicked, this, &SelectionScreen::closeClick);
-}
-
-QString SelectionScreen::nameOf(LottKind kind)
-{
-    return variant(kind).name;
 }
 
 void SelectionScreen::load()
@@ -215,7 +214,7 @@ void SelectionScreen::optionClicked(int count)
 void SelectionScreen::displayClick()
 {
     m_displayButton->setEnabled(false);
-    forms().show(DisplayWindow::nameOf(m_kind));
+    forms().show(names::lotteryWindows(m_kind).display);
     engine::selections(m_kind).output = engine::SelectionsOutput::Show;
     outputSelections();
 }
@@ -224,7 +223,7 @@ void SelectionScreen::printClick()
 {
     m_displayButton->setEnabled(false);
     m_printButton->setEnabled(false);
-    forms().show(DisplayWindow::nameOf(m_kind));
+    forms().show(names::lotteryWindows(m_kind).display);
     engine::selections(m_kind).output = engine::SelectionsOutput::Print;
     outputSelections();
 }
@@ -257,7 +256,7 @@ void SelectionScreen::closeClick()
 
 DisplayWindow *SelectionScreen::display() const
 {
-    return forms().form<DisplayWindow>(DisplayWindow::nameOf(m_kind));
+    return forms().form<DisplayWindow>(names::lotteryWindows(m_kind).display);
 }
 
 void SelectionScreen::setUpDisplay()
@@ -339,7 +338,7 @@ void SelectionScreen::reportNotPrinted(const QString &reason)
     const auto &box = inForce(kNotPrinted);
     // The box blocks this screen alone and the program's other windows wait for it, but the
     // display window stays usable: its lines can still be saved or copied before the end.
-    const QString displayName = DisplayWindow::nameOf(m_kind);
+    const QString displayName = names::lotteryWindows(m_kind).display;
     QList<QPointer<QWidget>> waiting;
     for (const QString &name : forms().loadedNewestFirst()) {
         QWidget *window = forms().form(name);

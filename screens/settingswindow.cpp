@@ -71,8 +71,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 {
     setUpWindow(this, {.title = QStringLiteral("Custom Lottery Settings"),
                        .icon = QStringLiteral("icon-settings"),
-                       .clientWidth = 4725,
-                       .clientHeight = 2655});
+                       .clientWidth = 4725, .clientHeight = 2655});
 
     for (int i = 0; i < 3; ++i)
         createRow(i);
