@@ -8,10 +8,10 @@
 #include "services/platform.h"
 #include "services/controls.h"
 #include "services/names.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
 #include "services/programfolder.h"
+#include "services/windowsetup.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,10 +32,9 @@ const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavai
 About::About(QWidget *parent)
     : Form(parent, fixedDialogFlags())
 {
-    setWindowTitle(QStringLiteral("About Numora"));
-    setWindowIcon(icon(QStringLiteral("icon-numora")));
-    setClientSizeTwips(this, 6015, 6135);
-    setFont(controlFont());
+    setUpWindow(this, {.title = QStringLiteral("About Numora"),
+                       .icon = QStringLiteral("icon-numora"),
+                       .clientWidth = 6015, .clientHeight = 6135});
 
     createPictures();
     createLabels();
@@ -106,20 +105,16 @@ void About::createLabels()
 
 void About::createButtons()
 {
-    auto button = [this](const char *name, const QString &caption, int left, int top, int width,
-                         int height) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        // Enter presses the button that has the focus, as in a dialog.
-        b->setAutoDefault(true);
-        placeTwips(b, left, top, width, height);
-        return b;
-    };
-    m_agreementButton = button("btnUela", QStringLiteral("End User Licence Agreement"), 240, 4320, 2535, 495);
-    m_webSiteButton = button("cmdCorvaneSoftware", kMakerAddress, 3240, 4320, 2535, 495);
+    m_agreementButton = createButton(this, "btnUela", QStringLiteral("End User Licence Agreement"),
+                                     {240, 4320, 2535, 495});
+    m_webSiteButton = createButton(this, "cmdCorvaneSoftware", kMakerAddress, {3240, 4320, 2535, 495});
     m_webSiteButton->setToolTip(kMakerAddress);
-    m_okButton = button("cmdOK", QStringLiteral("OK"), 4440, 5160, 1260, 375);
-    m_systemInfoButton = button("cmdSysInfo", QStringLiteral("&System Info..."), 4440, 5640, 1245, 345);
+    m_okButton = createButton(this, "cmdOK", QStringLiteral("OK"), {4440, 5160, 1260, 375});
+    m_systemInfoButton = createButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
+                                      {4440, 5640, 1245, 345});
+    // Enter presses the button that has the focus, as in a dialog.
+    for (QPushButton *button : {m_agreementButton, m_webSiteButton, m_okButton, m_systemInfoButton})
+        button->setAutoDefault(true);
     m_okButton->setDefault(true);
 
     setTabOrder(m_okButton, m_systemInfoButton);

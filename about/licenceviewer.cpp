@@ -1,11 +1,10 @@
 #include "about/licenceviewer.h"
 
-#include "assets/pictures.h"
 #include "help/documentnotes.h"
 #include "help/documentview.h"
 #include "language/language.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
+#include "services/windowsetup.h"
 
 #include <QPushButton>
 
@@ -24,19 +23,17 @@ LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
     : Form(parent, fixedDialogFlags())
     , m_storedAgreement(storedAgreement)
 {
-    setWindowTitle(QStringLiteral("Numora End User License Agreement"));
-    setWindowIcon(icon(QStringLiteral("icon-numora")));
-    setClientSizeTwips(this, 5895, 4230);
-    setFont(controlFont());
+    setUpWindow(this, {.title = QStringLiteral("Numora End User License Agreement"),
+                       .icon = QStringLiteral("icon-numora"),
+                       .clientWidth = 5895, .clientHeight = 4230});
 
     m_agreementView = new DocumentView(this);
     m_agreementView->setObjectName(QStringLiteral("rtfLicbox"));
     m_agreementView->setAccessibleName(QStringLiteral("End User Licence Agreement"));
     placeTwips(m_agreementView, 0, 120, 5895, 3495);
 
-    m_readButton = new QPushButton(QStringLiteral("I have read the agreement"), this);
-    m_readButton->setObjectName(QStringLiteral("rtfLicRead"));
-    placeTwips(m_readButton, 1680, 3720, 2535, 375);
+    m_readButton = createButton(this, "rtfLicRead", QStringLiteral("I have read the agreement"),
+                                {1680, 3720, 2535, 375});
     connect(m_readButton, &QPushButton::clicked, this, &LicenceViewer::readClick);
 
     showStoredAgreement({});

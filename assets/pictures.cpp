@@ -1,5 +1,7 @@
 #include "assets/pictures.h"
 
+#include "assets/picturelist.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -15,38 +17,12 @@
 namespace numora {
 namespace {
 
-struct PictureInfo
-{
-    const char *name;
-    int width;
-    int height;
-};
+// The pictures, with their sizes, and the icons assets/CMakeLists.txt compiles into the program.
+using embedded::PictureInfo;
+using embedded::kIcons;
+using embedded::kIconSizes;
+using embedded::kPictures;
 
-constexpr std::array kPictures{
-    PictureInfo{"main", 328, 317},
-    PictureInfo{"entry649", 385, 358},
-    PictureInfo{"entryS7", 384, 358},
-    PictureInfo{"entryCst", 368, 372},
-    PictureInfo{"selections-blue", 265, 249},
-    PictureInfo{"selections-lilac", 265, 249},
-    PictureInfo{"display-blue", 157, 394},
-    PictureInfo{"display-offwhite", 213, 427},
-    PictureInfo{"arrow-up", 32, 32},
-    PictureInfo{"arrow-down", 32, 32},
-    PictureInfo{"settings", 64, 64},
-    PictureInfo{"film", 41, 41},
-    PictureInfo{"title", 318, 209},
-    PictureInfo{"flag-fra", 41, 41},
-    PictureInfo{"flag-us", 41, 41},
-    PictureInfo{"flag-can", 41, 41},
-    PictureInfo{"flag-ita", 41, 41},
-    PictureInfo{"flag-spa", 41, 41},
-    PictureInfo{"flag-uk", 41, 41},
-    PictureInfo{"flag-ger", 41, 41},
-};
-
-constexpr std::array kIcons{"icon-numora", "icon-649", "icon-s7", "icon-cst", "icon-settings"};
-constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
 // The sizes an icon offers. The window system copies every offered size into the icon property
 // of each window shown (a 256-pixel picture alone is 256 KB, read, converted and sent at every
 // window's first showing); title bars, task bars and window switchers draw 64 pixels at most,

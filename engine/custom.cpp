@@ -9,6 +9,25 @@ namespace numora::engine {
 
 namespace {
 
+// Each row's range, the value it starts from, and its name in the messages of the checks.
+struct CstRowRule
+{
+    CstRange range;
+    int defaultValue;
+    const char *name;
+};
+constexpr CstRowRule kRowRules[3] = {
+    // by CstRow
+    {{1, 8}, 6, "lucky number set"},
+    {{1, 8}, 6, "balls drawn"},
+    {{9, 80}, 49, "balls in lottery"},
+};
+
+const CstRowRule &rule(CstRow row)
+{
+    return kRowRules[static_cast<int>(row)];
+}
+
 std::int16_t &held(CstRow row)
 {
     CustomSettings &c = state().cst;
@@ -35,13 +54,12 @@ int clampRounded(CstRow row, double value)
 
 CstRange cstRange(CstRow row)
 {
-    return row == CstRow::BallsIn ? CstRange{9, 80} : CstRange{1, 8};
+    return rule(row).range;
 }
 
 int cstDefault(CstRow row)
 {
-    constexpr int kDefaults[3] = {6, 6, 49}; // by CstRow
-    return kDefaults[static_cast<int>(row)];
+    return rule(row).defaultValue;
 }
 
 void resetCustomLottery()
@@ -114,38 +132,35 @@ CstNextOutcome cstNext(const std::array<std::string, 3> &texts)
         out.texts[static_cast<int>(row)] = text;
         out.steps.push_back({CstStep::Kind::SetText, std::move(text), row});
     };
-    CustomSettings &c = state().cst;
+    // A text beyond its row's range goes back to the bound it passed: "Upper balls drawn=8".
+    enum class Order { MessageFirst, MessageLast };
+    auto putBack = [&](CstRow row, const char *side, int bound, Order order) {
+        const std::string said = std::string(side) + ' ' + rule(row).name + '=' + std::to_string(bound);
+        if (order == Order::MessageFirst)
+            message(said);
+        held(row) = static_cast<std::int16_t>(bound);
+        setText(row, std::to_string(bound));
+        if (order == Order::MessageLast)
+            message(said);
+    };
+    const CstRange set = cstRange(CstRow::SetSize);
+    const CstRange drawn = cstRange(CstRow::BallsDrawn);
+    const CstRange in = cstRange(CstRow::BallsIn);
 
-    if (number(CstRow::BallsIn) > 80) {
-        message("Upper balls in lottery=80");
-        c.ballsIn = 80;
-        setText(CstRow::BallsIn, "80");
-    }
-    if (number(CstRow::BallsIn) < 9) {
-        message("Lower balls in lottery=9");
-        c.ballsIn = 9;
-        setText(CstRow::BallsIn, "9");
-    }
-    if (number(CstRow::SetSize) <= 0) {
-        message("Lower lucky number set=1");
-        c.setSize = 1;
-        setText(CstRow::SetSize, "1");
-    }
-    if (number(CstRow::SetSize) > 8) {
-        message("Upper lucky number set=8");
-        c.setSize = 8;
-        setText(CstRow::SetSize, "8");
-    }
-    if (number(CstRow::BallsDrawn) <= 0) {
-        message("Lower balls drawn=1");
-        c.ballsDrawn = 1;
-        setText(CstRow::BallsDrawn, "1");
-    }
-    if (number(CstRow::BallsDrawn) > 8) {
-        c.ballsDrawn = 8;
-        setText(CstRow::BallsDrawn, "8");
-        message("Upper balls drawn=8");
-    }
+    if (number(CstRow::BallsIn) > in.high)
+        putBack(CstRow::BallsIn, "Upper", in.high, Order::MessageFirst);
+    if (number(CstRow::BallsIn) < in.low)
+        putBack(CstRow::BallsIn, "Lower", in.low, Order::MessageFirst);
+    // A set size or balls drawn between 0 and 1 passes here: it is rounded, then clamped, below.
+    if (number(CstRow::SetSize) <= set.low - 1)
+        putBack(CstRow::SetSize, "Lower", set.low, Order::MessageFirst);
+    if (number(CstRow::SetSize) > set.high)
+        putBack(CstRow::SetSize, "Upper", set.high, Order::MessageFirst);
+    if (number(CstRow::BallsDrawn) <= drawn.low - 1)
+        putBack(CstRow::BallsDrawn, "Lower", drawn.low, Order::MessageFirst);
+    if (number(CstRow::BallsDrawn) > drawn.high)
+        putBack(CstRow::BallsDrawn, "Upper", drawn.high, Order::MessageLast);
+    CustomSettings &c = state().cst;
     c.setSize = static_cast<std::int16_t>(clampRounded(CstRow::SetSize, number(CstRow::SetSize)));
     c.ballsDrawn = static_cast<std::int16_t>(clampRounded(CstRow::BallsDrawn, number(CstRow::BallsDrawn)));
     if (number(CstRow::BallsDrawn) < number(CstRow::SetSize)) {

@@ -6,9 +6,9 @@
 #include "language/language.h"
 #include "services/controls.h"
 #include "services/names.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/programfolder.h"
+#include "services/windowsetup.h"
 
 #include <QPainter>
 
@@ -74,9 +74,8 @@ void RectShape::paintEvent(QPaintEvent *)
 HelpWindow::HelpWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setWindowTitle(QStringLiteral("Numora Help"));
-    setClientSizeTwips(this, 6735, 5700);
-    setFont(controlFont());
+    setUpWindow(this, {.title = QStringLiteral("Numora Help"),
+                       .clientWidth = 6735, .clientHeight = 5700});
 
     createGuideBox();
     createFlags();

@@ -5,6 +5,7 @@
 #include "services/memory.h"
 #include "services/messages.h"
 #include "services/programfolder.h"
+#include "services/windowsetup.h"
 
 #include <QCloseEvent>
 
@@ -14,8 +15,9 @@ VideoWindow::VideoWindow(VideoPlayer *player, QWidget *parent)
     : Form(parent, fixedDialogFlags())
     , m_videoPlayer(player ? player : createVideoPlayer())
 {
-    setWindowTitle(QStringLiteral("Numora Help Video Player"));
-    setClientSizeTwips(this, 5310, 5865);
+    // No text of its own: the window keeps the application's font.
+    setUpWindow(this, {.title = QStringLiteral("Numora Help Video Player"),
+                       .clientWidth = 5310, .clientHeight = 5865, .font = std::nullopt});
 
     m_videoPicture = new VideoPicture(this);
     m_videoPicture->setObjectName(QStringLiteral("picVideo"));

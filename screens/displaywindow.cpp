@@ -1,6 +1,5 @@
 #include "screens/displaywindow.h"
 
-#include "assets/pictures.h"
 #include "language/language.h"
 #include "services/names.h"
 #include "screens/numbertext.h"
@@ -10,6 +9,7 @@
 #include "services/printer.h"
 #include "services/savedialogs.h"
 #include "services/textcanvas.h"
+#include "services/windowsetup.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,22 +28,16 @@ namespace {
 
 struct Variant
 {
-    QString name;
-    const char *caption;
-    int clientWidth;
-    int clientHeight;
-    qreal fontSize; // the window's font at design
-    bool bold;
+    WindowDesign window;
     const char *picture;
-    const char *icon;
 };
 
 const Variant &variant(engine::LottKind kind)
 {
     static const Variant variants[] = {
-        {names::Display649, "Numora", 2310, 4815, kDesignFontSize, false, "display-blue", "icon-649"},
-        {names::DisplayS7, "Super 7", 2355, 4890, 9.75, true, "display-blue", "icon-s7"},
-        {names::DisplayCst, "Custom lottery", 2670, 4890, 9.75, true, "display-offwhite", "icon-cst"},
+        {{"Numora", "icon-649", 2310, 4815, designFont()}, "display-blue"},
+        {{"Super 7", "icon-s7", 2355, 4890, designFont(9.75, true)}, "display-blue"},
+        {{"Custom lottery", "icon-cst", 2670, 4890, designFont(9.75, true)}, "display-offwhite"},
     };
     return variants[engine::index(kind)];
 }
@@ -74,10 +68,7 @@ DisplayWindow::DisplayWindow(engine::LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setWindowTitle(QString::fromUtf8(v.caption));
-    setWindowIcon(icon(QString::fromLatin1(v.icon)));
-    setClientSizeTwips(this, v.clientWidth, v.clientHeight);
-    setFont(designFont(v.fontSize, v.bold));
+    setUpWindow(this, v.window);
 
     m_canvas = new TextCanvas(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));
@@ -212,11 +203,6 @@ void DisplayWindow::contextMenuEvent(QContextMenuEvent *event)
     m_savePdf->setEnabled(hasLines);
     m_menu->popup(event->globalPos());
     event->accept();
-}
-
-QString DisplayWindow::nameOf(engine::LottKind kind)
-{
-    return variant(kind).name;
 }
 
 void DisplayWindow::load()

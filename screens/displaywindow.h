@@ -23,7 +23,6 @@ public:
     void load() override;
 
     TextCanvas *canvas() const { return m_canvas; }
-    static QString nameOf(engine::LottKind kind);
 
     // The lines shown, one ticket a line, the numbers separated by single blanks:
     // "45 3 19 22 7 31\n8 14 2 40 33 27". Empty while the window shows no lines.

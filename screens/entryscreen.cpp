@@ -1,6 +1,5 @@
 #include "screens/entryscreen.h"
 
-#include "assets/pictures.h"
 #include "engine/custom.h"
 #include "language/language.h"
 #include "services/controls.h"
@@ -8,9 +7,9 @@
 #include "screens/numbertext.h"
 #include "screens/oddswindow.h"
 #include "screens/selectionscreen.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
+#include "services/windowsetup.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -37,13 +36,9 @@ struct Tip
 
 struct Variant
 {
-    QString name;
-    const char *caption;
-    int clientWidth;
-    int clientHeight;
+    WindowDesign window;
     bool centred;
     const char *picture;
-    const char *icon;
     int buttons;     // btnS1 to btnS<buttons>
     int perRow;
     TwipsRect firstButton; // btnS1
@@ -69,13 +64,10 @@ const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
         {
-            .name = names::Entry649,
-            .caption = "Numora- Enter  6 lucky numbers",
-            .clientWidth = 5775,
-            .clientHeight = 5370,
+            .window = {.title = "Numora- Enter  6 lucky numbers", .icon = "icon-649",
+                       .clientWidth = 5775, .clientHeight = 5370},
             .centred = true,
             .picture = "entry649",
-            .icon = "icon-649",
             .buttons = 49,
             .perRow = 9,
             .firstButton = {240, 600, 495, 375},
@@ -98,13 +90,10 @@ const Variant &variant(LottKind kind)
             .tip = {nullptr, nullptr},
         },
         {
-            .name = names::EntryS7,
-            .caption = "Enter 7 lucky numbers",
-            .clientWidth = 5760,
-            .clientHeight = 5370,
+            .window = {.title = "Enter 7 lucky numbers", .icon = "icon-s7",
+                       .clientWidth = 5760, .clientHeight = 5370},
             .centred = false,
             .picture = "entryS7",
-            .icon = "icon-s7",
             .buttons = 47,
             .perRow = 9,
             .firstButton = {240, 600, 495, 375},
@@ -127,13 +116,10 @@ const Variant &variant(LottKind kind)
                     "When a number button is clicked it is shown in this space"},
         },
         {
-            .name = names::EntryCst,
-            .caption = "Enter Custom Lottery ",
-            .clientWidth = 5520,
-            .clientHeight = 5580,
+            .window = {.title = "Enter Custom Lottery ", .icon = "icon-cst",
+                       .clientWidth = 5520, .clientHeight = 5580},
             .centred = false,
             .picture = "entryCst",
-            .icon = "icon-cst",
             .buttons = 80,
             .perRow = 8,
             .firstButton = {360, 360, 495, 255},
@@ -199,15 +185,8 @@ EntryScreen::EntryScreen(LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setWindowTitle(QString::fromUtf8(v.caption));
-    setWindowIcon(icon(QString::fromLatin1(v.icon)));
-    setClientSizeTwips(this, v.clientWidth, v.clientHeight);
-    setFont(controlFont());
-
-    auto *background = new PictureLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setPicture(QString::fromLatin1(v.picture));
-    background->setGeometry(QRect(QPoint(0, 0), pictureSize(background->picture())));
+    setUpWindow(this, v.window);
+    createBackground(this, QString::fromLatin1(v.picture));
 
     createNumberButtons();
     createControls();
@@ -252,9 +231,7 @@ void EntryScreen::createControls()
     m_slider->setAccessibleName(QStringLiteral("Lucky number skew"));
 
     auto button = [this](const Control &control, const char *caption) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        place(b, control);
-        return b;
+        return createButton(this, control.name, QString::fromLatin1(caption), control.place);
     };
     m_odds = button(v.odds, "Odds");
     m_quickPick = button(v.quickPick, "Quick Pick");
@@ -276,11 +253,6 @@ void EntryScreen::createControls()
     connect(m_slider, &QSlider::sliderMoved, this, &EntryScreen::showPopupText);
     connect(m_slider, &QSlider::sliderReleased, this, &EntryScreen::sliderClick);
     connect(m_slider, &QSlider::valueChanged, this, &EntryScreen::sliderValueChanged);
-}
-
-QString EntryScreen::nameOf(LottKind kind)
-{
-    return variant(kind).name;
 }
 
 void EntryScreen::load()
@@ -430,7 +402,7 @@ void EntryScreen::handOver()
 {
     hide();
     setEnabled(false);
-    forms().show(SelectionScreen::nameOf(m_kind));
+    forms().show(names::lotteryWindows(m_kind).selections);
 }
 
 void EntryScreen::oddsClick()

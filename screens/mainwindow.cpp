@@ -2,16 +2,15 @@
 
 #include "numora/version.h"
 
-#include "assets/pictures.h"
 #include "engine/custom.h"
 #include "engine/lottery.h"
 #include "language/language.h"
 #include "services/controls.h"
 #include "services/names.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
 #include "services/program.h"
+#include "services/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -57,25 +56,19 @@ constexpr PerLanguage<Tip> kImageTips{{
 MainWindow::MainWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setWindowTitle(QStringLiteral("Corvane Numora ") + QLatin1String(kVersion));
-    setWindowIcon(icon(QStringLiteral("icon-numora")));
-    setClientSizeTwips(this, 4920, 4980);
-    setFont(controlFont());
+    setUpWindow(this, {.title = QStringLiteral("Corvane Numora ") + QLatin1String(kVersion),
+                       .icon = QStringLiteral("icon-numora"),
+                       .clientWidth = 4920, .clientHeight = 4980});
 
-    auto button = [this](const char *name, const char *caption, int left, int width,
-                         const char *tip) {
-        auto *b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        placeTwips(b, left, 0, width, 375);
-        if (tip)
-            b->setToolTip(QString::fromUtf8(tip));
-        return b;
-    };
-    m_lotto649Button = button("cmd649", "649", 0, 975, "Click here to generate 649 numbers ");
-    m_super7Button = button("cmdS7", "Super 7", 960, 975, "Click here to pick Super 7 numbers");
-    m_customButton = button("btnCst", "Custom", 1920, 1095, "Create custom lotteries");
-    m_aboutButton = button("cmdAbout", "About", 3000, 975, nullptr);
-    m_helpButton = button("CmdHlp", "Help", 3960, 975, "Help for Numora");
+    m_lotto649Button = createButton(this, "cmd649", "649", {0, 0, 975, 375});
+    m_lotto649Button->setToolTip(QStringLiteral("Click here to generate 649 numbers "));
+    m_super7Button = createButton(this, "cmdS7", "Super 7", {960, 0, 975, 375});
+    m_super7Button->setToolTip(QStringLiteral("Click here to pick Super 7 numbers"));
+    m_customButton = createButton(this, "btnCst", "Custom", {1920, 0, 1095, 375});
+    m_customButton->setToolTip(QStringLiteral("Create custom lotteries"));
+    m_aboutButton = createButton(this, "cmdAbout", "About", {3000, 0, 975, 375});
+    m_helpButton = createButton(this, "CmdHlp", "Help", {3960, 0, 975, 375});
+    m_helpButton->setToolTip(QStringLiteral("Help for Numora"));
     setTabOrder(m_lotto649Button, m_super7Button);
     setTabOrder(m_super7Button, m_helpButton);
     setTabOrder(m_helpButton, m_customButton);

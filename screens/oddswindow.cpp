@@ -2,9 +2,9 @@
 
 #include "language/language.h"
 #include "services/names.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/textcanvas.h"
+#include "services/windowsetup.h"
 
 #include <QPushButton>
 
@@ -13,17 +13,14 @@ namespace numora {
 OddsWindow::OddsWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setWindowTitle(QStringLiteral("Odds of lotteries"));
-    setClientSizeTwips(this, 5430, 3270);
-    setFont(controlFont());
+    setUpWindow(this, {.title = QStringLiteral("Odds of lotteries"),
+                       .clientWidth = 5430, .clientHeight = 3270});
 
     m_canvas = new TextCanvas(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));
     m_canvas->setFont(font());
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("cmdOddsLottClose"));
-    placeTwips(m_close, 4440, 120, 855, 375);
+    m_close = createButton(this, "cmdOddsLottClose", QStringLiteral("Close"), {4440, 120, 855, 375});
     connect(m_close, &QPushButton::clicked, this, &OddsWindow::closeClick);
 }
 

@@ -23,9 +23,10 @@ void registerScreens(Forms &forms)
     forms.registerForm(names::Odds, [] { return new OddsWindow; });
     forms.registerForm(names::LottSet, [] { return new SettingsWindow; });
     for (engine::LottKind kind : engine::kAllKinds) {
-        forms.registerForm(EntryScreen::nameOf(kind), [kind] { return new EntryScreen(kind); });
-        forms.registerForm(SelectionScreen::nameOf(kind), [kind] { return new SelectionScreen(kind); });
-        forms.registerForm(DisplayWindow::nameOf(kind), [kind] { return new DisplayWindow(kind); });
+        const names::LotteryWindows &windows = names::lotteryWindows(kind);
+        forms.registerForm(windows.entry, [kind] { return new EntryScreen(kind); });
+        forms.registerForm(windows.selections, [kind] { return new SelectionScreen(kind); });
+        forms.registerForm(windows.display, [kind] { return new DisplayWindow(kind); });
     }
 }
 

@@ -1,18 +1,17 @@
 #include "screens/selectionscreen.h"
 
-#include "assets/pictures.h"
 #include "engine/generator.h"
 #include "language/language.h"
 #include "services/controls.h"
 #include "screens/displaywindow.h"
 #include "services/names.h"
 #include "screens/numbertext.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
 #include "services/printer.h"
 #include "services/program.h"
 #include "services/textcanvas.h"
+#include "services/windowsetup.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -31,39 +30,55 @@ using engine::LottKind;
 
 namespace {
 
+// Where a selections screen's frame, options, buttons and skew label stand.
+struct Layout
+{
+    TwipsRect frame;
+    TwipsRect options[3];
+    TwipsRect printButton;
+    TwipsRect displayButton;
+    TwipsRect closeButton;
+    TwipsRect skewLabel;
+};
+
+constexpr Layout k649Layout{
+    {1080, 360, 1815, 1695},
+    {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}},
+    {1440, 2760, 1095, 495}, {240, 2760, 1095, 495}, {2640, 2760, 1095, 495},
+    {600, 2280, 2775, 255},
+};
+// Super 7's, which the custom lottery's screen shares.
+constexpr Layout kSevenLayout{
+    {1080, 360, 1815, 1935},
+    {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
+    {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
+    {600, 2520, 2775, 255},
+};
+
 struct Variant
 {
-    QString name;
-    const char *caption;
-    int clientHeight;
+    WindowDesign window;
     const char *frameName;
     const char *frameCaption;
     const char *frameTip;
     const char *optionPrefix;
     const char *skewLabelName;
     const char *picture;
-    const char *icon;
-    TwipsRect frame;
-    TwipsRect options[3];
-    int buttonTop;
-    int skewLabelTop;
+    Layout layout;
 };
 
 const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
-        {names::SelectPrn649, "Number of 649 selections and Print", 3495, "fraSelections",
+        {{"Number of 649 selections and Print", "icon-649", 3975, 3495}, "fraSelections",
          "Number of Selections", "Number of tickets to generate", "optSel", "lblSkewInfo",
-         "selections-blue", "icon-649", {1080, 360, 1815, 1695},
-         {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}}, 2760, 2280},
-        {names::SelectPrnS7, "Super 7 selections and print", 3735, "fraSelectionsS7",
-         "Number of selections", nullptr, "opSel", "lblSkewInfo_S7", "selections-blue", "icon-s7",
-         {1080, 360, 1815, 1935},
-         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}}, 3000, 2520},
-        {names::SelectPrnCst, "Custom lottery selections and print", 3735, "fraSelectionsS7",
+         "selections-blue", k649Layout},
+        {{"Super 7 selections and print", "icon-s7", 3975, 3735}, "fraSelectionsS7",
+         "Number of selections", nullptr, "opSel", "lblSkewInfo_S7", "selections-blue",
+         kSevenLayout},
+        {{"Custom lottery selections and print", "icon-cst", 3975, 3735}, "fraSelectionsS7",
          "Number of selections", nullptr, "opSel", "lblSkewInfo_Cst", "selections-lilac",
-         "icon-cst", {1080, 360, 1815, 1935},
-         {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}}, 3000, 2520},
+         kSevenLayout},
     };
     return variants[engine::index(kind)];
 }
@@ -113,19 +128,12 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     , m_kind(kind)
 {
     const Variant &v = variant(kind);
-    setWindowTitle(QString::fromUtf8(v.caption));
-    setWindowIcon(icon(QString::fromLatin1(v.icon)));
-    setClientSizeTwips(this, 3975, v.clientHeight);
-    setFont(controlFont());
-
-    auto *background = new PictureLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setPicture(QString::fromLatin1(v.picture));
-    background->setGeometry(QRect(QPoint(0, 0), pictureSize(background->picture())));
+    setUpWindow(this, v.window);
+    createBackground(this, QString::fromLatin1(v.picture));
 
     m_frame = new FrameBox(QString::fromUtf8(v.frameCaption), this);
     m_frame->setObjectName(QString::fromLatin1(v.frameName));
-    placeTwips(m_frame, v.frame);
+    placeTwips(m_frame, v.layout.frame);
     if (v.frameTip)
         m_frame->setToolTip(QString::fromUtf8(v.frameTip));
 
@@ -133,25 +141,19 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         auto *option = new OptionButton(QString::fromLatin1(optionCaptions[i]), m_frame);
         option->setObjectName(QString::fromLatin1(v.optionPrefix) + QString::number(kCounts[i]));
-        placeTwips(option, v.options[i]);
+        placeTwips(option, v.layout.options[i]);
         const int count = kCounts[i];
         connect(option, &QRadioButton::clicked, this, [this, count] { optionClicked(count); });
         m_options[i] = option;
     }
 
-    auto button = [this, &v](const char *name, const char *caption, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        placeTwips(b, left, v.buttonTop, 1095, 495);
-        return b;
-    };
-    m_printButton = button("prnSel", "Print", 1440);
-    m_displayButton = button("disSel", "Show", 240);
-    m_closeButton = button("cmdClose", "Close", 2640);
+    m_printButton = createButton(this, "prnSel", QStringLiteral("Print"), v.layout.printButton);
+    m_displayButton = createButton(this, "disSel", QStringLiteral("Show"), v.layout.displayButton);
+    m_closeButton = createButton(this, "cmdClose", QStringLiteral("Close"), v.layout.closeButton);
 
     m_skewLabel = new QLabel(QStringLiteral("Percent chance of lucky numbers="), this);
     m_skewLabel->setObjectName(QString::fromLatin1(v.skewLabelName));
-    placeTwips(m_skewLabel, 600, v.skewLabelTop, 2775, 255);
+    placeTwips(m_skewLabel, v.layout.skewLabel);
 
     setTabOrder(m_options[0], m_options[1]);
     setTabOrder(m_options[1], m_options[2]);
@@ -162,11 +164,6 @@ SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
     connect(m_displayButton, &QPushButton::clicked, this, &SelectionScreen::displayClick);
     connect(m_printButton, &QPushButton::clicked, this, &SelectionScreen::printClick);
     connect(m_closeButton, &QPushButton::clicked, this, &SelectionScreen::closeClick);
-}
-
-QString SelectionScreen::nameOf(LottKind kind)
-{
-    return variant(kind).name;
 }
 
 void SelectionScreen::load()
@@ -217,7 +214,7 @@ void SelectionScreen::optionClicked(int count)
 void SelectionScreen::displayClick()
 {
     m_displayButton->setEnabled(false);
-    forms().show(DisplayWindow::nameOf(m_kind));
+    forms().show(names::lotteryWindows(m_kind).display);
     engine::selections(m_kind).output = engine::SelectionsOutput::Show;
     outputSelections();
 }
@@ -226,7 +223,7 @@ void SelectionScreen::printClick()
 {
     m_displayButton->setEnabled(false);
     m_printButton->setEnabled(false);
-    forms().show(DisplayWindow::nameOf(m_kind));
+    forms().show(names::lotteryWindows(m_kind).display);
     engine::selections(m_kind).output = engine::SelectionsOutput::Print;
     outputSelections();
 }
@@ -259,7 +256,7 @@ void SelectionScreen::closeClick()
 
 DisplayWindow *SelectionScreen::display() const
 {
-    return forms().form<DisplayWindow>(DisplayWindow::nameOf(m_kind));
+    return forms().form<DisplayWindow>(names::lotteryWindows(m_kind).display);
 }
 
 void SelectionScreen::setUpDisplay()
@@ -341,7 +338,7 @@ void SelectionScreen::reportNotPrinted(const QString &reason)
     const auto &box = inForce(kNotPrinted);
     // The box blocks this screen alone and the program's other windows wait for it, but the
     // display window stays usable: its lines can still be saved or copied before the end.
-    const QString displayName = DisplayWindow::nameOf(m_kind);
+    const QString displayName = names::lotteryWindows(m_kind).display;
     QList<QPointer<QWidget>> waiting;
     for (const QString &name : forms().loadedNewestFirst()) {
         QWidget *window = forms().form(name);

@@ -23,7 +23,6 @@ public:
     explicit SelectionScreen(engine::LottKind kind, QWidget *parent = nullptr);
     void load() override;
 
-    static QString nameOf(engine::LottKind kind);
 
     void applyLanguageCaptions();
     void displayClick();

@@ -6,9 +6,9 @@
 #include "services/controls.h"
 #include "services/names.h"
 #include "screens/numbertext.h"
-#include "services/fonts.h"
 #include "services/geometry.h"
 #include "services/messages.h"
+#include "services/windowsetup.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,22 +69,15 @@ const char *kRowNames[3] = {"lucky number set", "balls drawn", "balls in lottery
 SettingsWindow::SettingsWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setWindowTitle(QStringLiteral("Custom Lottery Settings"));
-    setWindowIcon(icon(QStringLiteral("icon-settings")));
-    setClientSizeTwips(this, 4725, 2655);
-    setFont(controlFont());
+    setUpWindow(this, {.title = QStringLiteral("Custom Lottery Settings"),
+                       .icon = QStringLiteral("icon-settings"),
+                       .clientWidth = 4725, .clientHeight = 2655});
 
     for (int i = 0; i < 3; ++i)
         createRow(i);
 
-    auto button = [this](const char *name, const char *caption, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        placeTwips(b, left, 2040, 855, 375);
-        return b;
-    };
-    m_cancel = button("cmdCancel", "Cancel", 2640);
-    m_next = button("cmdNext", "Next", 3720);
+    m_cancel = createButton(this, "cmdCancel", "Cancel", {2640, 2040, 855, 375});
+    m_next = createButton(this, "cmdNext", "Next", {3720, 2040, 855, 375});
     connect(m_cancel, &QPushButton::clicked, this, &SettingsWindow::cancelClick);
     connect(m_next, &QPushButton::clicked, this, &SettingsWindow::nextClick);
 }

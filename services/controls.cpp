@@ -21,24 +21,23 @@ namespace numora {
 
 namespace {
 
-// What a screen reader is told about a ClickLabel: a button that can be pressed.
-class AccessibleClickLabel : public QAccessibleWidget
+// A control a screen reader acts on by one action, which clicks it. The click runs later, from
+// the event loop: a click that opens a message box must not hold up the reply to the screen
+// reader until the box is closed.
+template<class Control>
+class AccessibleClickable : public QAccessibleWidget
 {
 public:
-    explicit AccessibleClickLabel(ClickLabel *label)
-        : QAccessibleWidget(label, QAccessible::Button)
+    AccessibleClickable(Control *control, QAccessible::Role role, const QString &action)
+        : QAccessibleWidget(control, role)
+        , m_action(action)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        const auto *label = static_cast<const ClickLabel *>(widget());
-        if (t == QAccessible::Name && label->accessibleName().isEmpty()) {
-            const QString shown = label->textFormat() == Qt::PlainText
-                ? label->text()
-                : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-            return shown.trimmed().isEmpty() ? label->toolTip() : shown.trimmed();
-        }
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return shownName();
         return QAccessibleWidget::text(t);
     }
 
@@ -46,19 +45,46 @@ public:
     {
         QStringList names = QAccessibleWidget::actionNames();
         if (widget()->isEnabled())
-            names.prepend(pressAction());
+            names.prepend(m_action);
         return names;
     }
 
     void doAction(const QString &action) override
     {
-        if (action != pressAction() || !widget()->isEnabled()) {
+        if (action != m_action || !widget()->isEnabled()) {
             QAccessibleWidget::doAction(action);
             return;
         }
-        // Later, from the event loop: a press that opens a message box must not hold up the
-        // reply to the screen reader until the box is closed.
-        QTimer::singleShot(0, static_cast<ClickLabel *>(widget()), &ClickLabel::click);
+        QTimer::singleShot(0, control(), &Control::click);
+    }
+
+protected:
+    Control *control() const { return static_cast<Control *>(widget()); }
+    // The name read out for a control without an accessible name of its own.
+    virtual QString shownName() const = 0;
+
+private:
+    QString m_action;
+};
+
+// What a screen reader is told about a ClickLabel: a button that can be pressed.
+class AccessibleClickLabel : public AccessibleClickable<ClickLabel>
+{
+public:
+    explicit AccessibleClickLabel(ClickLabel *label)
+        : AccessibleClickable(label, QAccessible::Button, pressAction())
+    {
+    }
+
+protected:
+    // The text shown, else the tip.
+    QString shownName() const override
+    {
+        const ClickLabel *label = control();
+        const QString shown = label->textFormat() == Qt::PlainText
+            ? label->text()
+            : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        return shown.trimmed().isEmpty() ? label->toolTip() : shown.trimmed();
     }
 };
 
@@ -78,50 +104,25 @@ QString withoutMnemonic(const QString &caption)
 // toggle only flips the checked state, which runs none of the program's reaction to a click;
 // here the toggle is a click, so the option acts exactly as when the user clicks it (a click
 // on the selected option leaves it selected and runs its click again).
-class AccessibleOptionButton : public QAccessibleWidget
+class AccessibleOptionButton : public AccessibleClickable<OptionButton>
 {
 public:
     explicit AccessibleOptionButton(OptionButton *button)
-        : QAccessibleWidget(button, QAccessible::RadioButton)
+        : AccessibleClickable(button, QAccessible::RadioButton, toggleAction())
     {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return withoutMnemonic(button()->text());
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = button()->isChecked();
-        state.pressed = button()->isDown();
+        state.checked = control()->isChecked();
+        state.pressed = control()->isDown();
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(toggleAction());
-        return names;
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action != toggleAction() || !widget()->isEnabled()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        // From the event loop, as a press is: the screen reader has its reply at once.
-        QTimer::singleShot(0, button(), &QAbstractButton::click);
-    }
-
-private:
-    OptionButton *button() const { return static_cast<OptionButton *>(widget()); }
+protected:
+    QString shownName() const override { return withoutMnemonic(control()->text()); }
 };
 
 QAccessibleInterface *controlAccessible(const QString &className, QObject *object)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/lottery.h"
+
 #include <QString>
 
 // The names every window is registered and found under.
@@ -22,5 +24,23 @@ inline const QString Video = QStringLiteral("frm649Video");
 inline const QString About = QStringLiteral("frmNumora_About");
 inline const QString Licence = QStringLiteral("rtfLic");
 inline const QString Splash = QStringLiteral("frmSplash");
+
+// The names of a lottery's entry screen, selections screen and display window.
+struct LotteryWindows
+{
+    QString entry;
+    QString selections;
+    QString display;
+};
+
+inline const LotteryWindows &lotteryWindows(engine::LottKind kind)
+{
+    static const LotteryWindows windows[] = {
+        {Entry649, SelectPrn649, Display649},
+        {EntryS7, SelectPrnS7, DisplayS7},
+        {EntryCst, SelectPrnCst, DisplayCst},
+    };
+    return windows[engine::index(kind)];
+}
 
 } // namespace numora::names

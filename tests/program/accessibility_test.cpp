@@ -284,7 +284,7 @@ TEST_F(ProgramTest, ToggledOptionGivesItsNumberOfTickets)
         {engine::LottKind::Custom, "opSel20", 20, 4890 + 375},
     };
     for (const auto &c : cases) {
-        const QString screen = SelectionScreen::nameOf(c.kind);
+        const QString screen = names::lotteryWindows(c.kind).selections;
         SCOPED_TRACE(screen.toStdString() + "/" + c.option);
         forms().unloadAll();
         engine::resetState();
@@ -306,7 +306,7 @@ TEST_F(ProgramTest, ToggledOptionGivesItsNumberOfTickets)
         ASSERT_TRUE(settles([&] { return option->isChecked(); }));
         QCoreApplication::processEvents();
         window->findChild<QPushButton *>(QStringLiteral("disSel"))->click();
-        auto *display = forms().form<DisplayWindow>(DisplayWindow::nameOf(c.kind));
+        auto *display = forms().form<DisplayWindow>(names::lotteryWindows(c.kind).display);
         ASSERT_NE(display, nullptr);
         EXPECT_EQ(display->canvas()->lineCount(), c.tickets);
         EXPECT_NEAR(outerHeightTwips(display), c.outerTwips, 7);

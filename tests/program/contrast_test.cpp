@@ -263,16 +263,16 @@ protected:
     QWidget *selectionScreen(engine::LottKind kind)
     {
         pickAll(kind);
-        return forms().show(SelectionScreen::nameOf(kind));
+        return forms().show(names::lotteryWindows(kind).selections);
     }
     // Twenty tickets shown.
     QWidget *displayWindow(engine::LottKind kind, const char *twenty)
     {
-        const QString screen = SelectionScreen::nameOf(kind);
+        const QString screen = names::lotteryWindows(kind).selections;
         selectionScreen(kind);
         click(screen, QString::fromLatin1(twenty));
         click(screen, QStringLiteral("disSel"));
-        return forms().form(DisplayWindow::nameOf(kind));
+        return forms().form(names::lotteryWindows(kind).display);
     }
     QWidget *odds(int drawn, int balls)
     {

@@ -332,8 +332,8 @@ TEST_F(ProgramTest, EveryDisplayWindowShowsItsTicketsWholeInsideIt)
     for (int language = 1; language <= 5; ++language) {
         for (const auto &lottery : lotteries) {
             for (int count : {5, 10, 20}) {
-                const QString screen = SelectionScreen::nameOf(lottery.kind);
-                const QString display = DisplayWindow::nameOf(lottery.kind);
+                const QString screen = names::lotteryWindows(lottery.kind).selections;
+                const QString display = names::lotteryWindows(lottery.kind).display;
                 forms().unload(screen);
                 forms().unload(display);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -58,12 +58,12 @@ protected:
     void clickNumbers(LottKind kind, std::initializer_list<int> numbers)
     {
         for (int n : numbers)
-            click(EntryScreen::nameOf(kind), QStringLiteral("btnS%1").arg(n));
+            click(names::lotteryWindows(kind).entry, QStringLiteral("btnS%1").arg(n));
     }
     QLabel *displayLabel(LottKind kind)
     {
         const char *names[] = {"lbl649ent_shw", "lblS7ent", "lblCsent"};
-        return child<QLabel>(EntryScreen::nameOf(kind), QString::fromLatin1(names[engine::index(kind)]));
+        return child<QLabel>(names::lotteryWindows(kind).entry, QString::fromLatin1(names[engine::index(kind)]));
     }
     QPushButton *button(LottKind kind, const char *prefix)
     {
@@ -71,7 +71,7 @@ protected:
         QString name = QString::fromLatin1(prefix) + QString::fromLatin1(suffix[engine::index(kind)]);
         if (kind == LottKind::SixFortyNine && name == "btnQuickPick")
             name += "649";
-        return child<QPushButton>(EntryScreen::nameOf(kind), name);
+        return child<QPushButton>(names::lotteryWindows(kind).entry, name);
     }
     static bool isWhite(QLabel *label)
     {
@@ -81,7 +81,7 @@ protected:
     QStringList shownLines(LottKind kind)
     {
         QStringList lines;
-        for (const QStringList &items : forms().form<DisplayWindow>(DisplayWindow::nameOf(kind))->canvas()->lines())
+        for (const QStringList &items : forms().form<DisplayWindow>(names::lotteryWindows(kind).display)->canvas()->lines())
             lines << items.join(QString());
         return lines;
     }
@@ -224,7 +224,7 @@ TEST_F(EntryTest, UndoOnAnEmptySetWhitensTheLabelWhereTheFullRefreshRuns)
     const struct { LottKind kind; bool white; } cases[] = {
         {LottKind::SixFortyNine, false}, {LottKind::SuperSeven, true}, {LottKind::Custom, true}};
     for (const auto &c : cases) {
-        forms().show(EntryScreen::nameOf(c.kind));
+        forms().show(names::lotteryWindows(c.kind).entry);
         QLabel *label = displayLabel(c.kind);
         EXPECT_EQ(label->backgroundRole(), QPalette::HighlightedText);
         EXPECT_EQ(label->toolTip(), "Shows your lucky numbers picked.");

@@ -60,10 +60,10 @@ protected:
             engine::lucky(kind).skewRatio = 0;
             engine::lucky(kind).quickPick = 1;
         }
-        forms().show(SelectionScreen::nameOf(kind));
+        forms().show(names::lotteryWindows(kind).selections);
     }
-    SelectionScreen *screen(LottKind kind) { return forms().form<SelectionScreen>(SelectionScreen::nameOf(kind)); }
-    DisplayWindow *display(LottKind kind) { return forms().form<DisplayWindow>(DisplayWindow::nameOf(kind)); }
+    SelectionScreen *screen(LottKind kind) { return forms().form<SelectionScreen>(names::lotteryWindows(kind).selections); }
+    DisplayWindow *display(LottKind kind) { return forms().form<DisplayWindow>(names::lotteryWindows(kind).display); }
     // Right-click inside the window: its context menu, open.
     QMenu *openMenu(DisplayWindow *window)
     {
@@ -96,7 +96,7 @@ protected:
     QStringList shownLines(LottKind kind)
     {
         QStringList lines;
-        auto *display = forms().form<DisplayWindow>(DisplayWindow::nameOf(kind));
+        auto *display = forms().form<DisplayWindow>(names::lotteryWindows(kind).display);
         for (const QStringList &items : display->canvas()->lines())
             lines << items.join(QString());
         return lines;
@@ -144,7 +144,7 @@ TEST_F(SelectionsTest, CaptionsFollowTheLanguageAtLoad)
         forms().unloadAll();
         setInterfaceLanguage(Language(c.lang));
         handOver(c.kind, 20);
-        const QString screenName = SelectionScreen::nameOf(c.kind);
+        const QString screenName = names::lotteryWindows(c.kind).selections;
         const QString prefix = c.kind == LottKind::SixFortyNine ? "optSel" : "opSel";
         QStringList texts;
         for (const QString &name : {prefix + "5", prefix + "10", prefix + "20", QString("disSel"),
@@ -192,9 +192,9 @@ TEST_F(SelectionsTest, DisplayHeightByNumberOfSelections)
     };
     for (const auto &c : cases) {
         handOver(c.kind, 20);
-        click(SelectionScreen::nameOf(c.kind), QString::fromLatin1(c.option));
-        click(SelectionScreen::nameOf(c.kind), "disSel");
-        EXPECT_NEAR(outerHeightTwips(forms().form(DisplayWindow::nameOf(c.kind))), c.outer, 7);
+        click(names::lotteryWindows(c.kind).selections, QString::fromLatin1(c.option));
+        click(names::lotteryWindows(c.kind).selections, "disSel");
+        EXPECT_NEAR(outerHeightTwips(forms().form(names::lotteryWindows(c.kind).display)), c.outer, 7);
         EXPECT_EQ(shownLines(c.kind).size(), c.option == std::string("opSel10") ? 10 : 20);
     }
     EXPECT_EQ(forms().form(names::DisplayCst)->windowTitle(), "Custom lottery 6/49");
@@ -264,8 +264,8 @@ TEST_F(SelectionsTest, PagesOfEveryLottery)
         paper = RecordingPrinter();
         forms().unloadAll();
         handOver(c.kind, 50);
-        click(SelectionScreen::nameOf(c.kind), QString::fromLatin1(c.option));
-        click(SelectionScreen::nameOf(c.kind), "prnSel");
+        click(names::lotteryWindows(c.kind).selections, QString::fromLatin1(c.option));
+        click(names::lotteryWindows(c.kind).selections, "prnSel");
         ASSERT_EQ(paper.pages().size(), 1);
         const QStringList page = paper.pages()[0];
         EXPECT_EQ(page.size(), c.lines);
@@ -351,7 +351,7 @@ TEST_F(SelectionsTest, CtrlCAndTheMenusCopyPutTheShownTicketsOnTheClipboard)
     engine::state().cst = {3, 9, 3, 0, engine::CustomSession::Chosen};
     for (LottKind kind : {LottKind::SuperSeven, LottKind::Custom}) {
         handOver(kind, 50);
-        click(SelectionScreen::nameOf(kind), "disSel");
+        click(names::lotteryWindows(kind).selections, "disSel");
         pressCtrlC(display(kind));
         EXPECT_EQ(clipboard->text(), ticketsOf(kind));
         EXPECT_EQ(clipboard->text().split('\n').size(), 5);
@@ -499,7 +499,7 @@ protected:
     DisplayWindow *shown(LottKind kind)
     {
         handOver(kind, 20);
-        click(SelectionScreen::nameOf(kind), "disSel");
+        click(names::lotteryWindows(kind).selections, "disSel");
         return display(kind);
     }
     void pressCtrlS(DisplayWindow *window)
@@ -587,7 +587,7 @@ TEST_F(SavePdfTest, CtrlSSavesThePrintedPageOfTheLinesShownAndKeepsTheWindow)
 
         // The file holds the page that Print sends the printer.
         paper = RecordingPrinter();
-        click(SelectionScreen::nameOf(c.kind), "prnSel");
+        click(names::lotteryWindows(c.kind).selections, "prnSel");
         ASSERT_EQ(paper.pages().size(), 1);
         EXPECT_EQ(paper.pages()[0], DisplayWindow::page(c.kind, window->selectionLines()));
         boxes.clear();
