@@ -75,8 +75,17 @@ function(numora_add_test name)
     endif()
     return()
   endif()
+  # A widget test's listing starts its QApplication too: on the offscreen platform, as its
+  # tests run, set in ctest's own environment for the listing only.
+  if(ARG_WIDGETS OR ARG_QAPP)
+    set(listing_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_listing.cmake)
+    file(WRITE ${listing_file}
+      "set(numora_platform \"\$ENV{QT_QPA_PLATFORM}\")\n"
+      "set(ENV{QT_QPA_PLATFORM} offscreen)\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${listing_file})
+  endif()
   gtest_discover_tests(${name} TEST_PREFIX ${name}. TEST_LIST ${name}_cases
-    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    NO_PRETTY_TYPES NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   # The properties of the listed cases, set by a script ctest reads after the listing (the
   # listing's own PROPERTIES cannot carry lists such as ENVIRONMENT).
   set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
@@ -86,5 +95,8 @@ function(numora_add_test name)
     "    ENVIRONMENT [==[${env}]==]\n"
     "    ENVIRONMENT_MODIFICATION [==[${ARG_ENVIRONMENT_MODIFICATION}]==])\n"
     "endforeach()\n")
+  if(ARG_WIDGETS OR ARG_QAPP)
+    file(APPEND ${properties_file} "set(ENV{QT_QPA_PLATFORM} \"\${numora_platform}\")\n")
+  endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
