@@ -59,8 +59,11 @@ function(numora_add_test name)
   else()
     set(label unit)
   endif()
-  # Under Wine each process costs a Wine start, and the widget tests run one at a time: there
-  # each executable stays one ctest test, which runs all its cases.
+  # Under Wine each executable stays one ctest test, which runs all its cases: there every
+  # process costs a Wine start (0.2 s for a case of the engine's tests, 1.1 to 1.4 s for one of
+  # the services' or the entry screens' tests, which start Qt's Windows platform), and the widget
+  # tests run one at a time, so a process per case would add over three minutes to the suite
+  # (some 170 widget cases, against about 30 s for their executables' whole runs).
   if(ARG_QTEST OR NUMORA_WINE_PREFIX)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120 LABELS ${label})
