@@ -1,5 +1,6 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian 12 machine
-# as root: they install what is missing first.
+# as root: they install what is missing first. Each build is configured from its preset in
+# CMakePresets.json (normal, sanitizer, fuzz, windows), in the folder the variables below name.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -21,7 +22,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(LAUNCHER_FLAGS) $(WERROR_FLAGS) $(CMAKE_FLAGS) > /dev/null
+	@cmake --preset normal -B $(BUILD_DIR) $(LAUNCHER_FLAGS) $(WERROR_FLAGS) $(CMAKE_FLAGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -43,7 +44,6 @@ check-e2e: build
 # that raised it (there a minute of the random user, `make soak`, runs too); then each fuzz
 # target runs briefly.
 SAN_DIR ?= build-san
-SAN_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 test: check check-e2e
 	@$(MAKE) --no-print-directory test-san
@@ -51,8 +51,7 @@ test: check check-e2e
 	@$(MAKE) --no-print-directory test-windows
 
 san-configure: deps
-	@cmake -S . -B $(SAN_DIR) -G Ninja $(LAUNCHER_FLAGS) $(WERROR_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DNUMORA_BUILD_BENCH=OFF \
-		-DCMAKE_CXX_FLAGS="$(SAN_FLAGS) -O1" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)" > /dev/null
+	@cmake --preset sanitizer -B $(SAN_DIR) $(LAUNCHER_FLAGS) $(WERROR_FLAGS) > /dev/null
 
 san-build: san-configure
 	@cmake --build $(SAN_DIR) -j $(JOBS)
@@ -87,10 +86,7 @@ clean:
 WIN_DIR ?= build-windows
 windows: deps
 	@qt=$$(bash packaging/windows/build-qt.sh) && \
-	cmake -S . -B $(WIN_DIR) -G Ninja $(LAUNCHER_FLAGS) $(WERROR_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
-		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/windows-toolchain.cmake > /dev/null
+	NUMORA_WINDOWS_QT=$$qt cmake --preset windows -B $(WIN_DIR) $(LAUNCHER_FLAGS) $(WERROR_FLAGS) > /dev/null
 	@cmake --build $(WIN_DIR) -j $(JOBS)
 	@cd $(WIN_DIR) && cpack -G "NSIS;ZIP" > cpack.log 2>&1 || { cat cpack.log; exit 1; }
 
@@ -114,8 +110,7 @@ FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = rtf rtf_tokenizer settings_text
 
 fuzz-build: deps
-	@CXX=clang++ CC=clang cmake -S . -B $(FUZZ_DIR) -G Ninja -DNUMORA_FUZZ_ONLY=ON $(LAUNCHER_FLAGS) $(WERROR_FLAGS) \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --preset fuzz -B $(FUZZ_DIR) $(LAUNCHER_FLAGS) $(WERROR_FLAGS) > /dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS)) $(addsuffix _replay,$(FUZZ_TARGETS))
 
 fuzz: fuzz-build

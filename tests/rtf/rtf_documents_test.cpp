@@ -4,7 +4,7 @@
 // changes what it builds fails here and names the inputs.
 //
 // After a change meant to alter documents, write the record again with
-//   NUMORA_WRITE_RTF_DOCUMENTS=1 build/tests/rtf/rtf_documents_test
+//   NUMORA_WRITE_RTF_DOCUMENTS=1 build/tests/rtf/rtf_documents_tests
 // and NUMORA_RTF_DUMPS=FOLDER keeps each input's full dump there, for comparing two builds.
 #include "rtf_test_support.h"
 
