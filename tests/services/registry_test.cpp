@@ -73,6 +73,23 @@ TEST_F(RegistryTest, StringsReadTheSameWithOrWithoutTheirNul)
     EXPECT_EQ(read(key, QStringLiteral("Empty")), QString());
 }
 
+TEST_F(RegistryTest, AStringThatFillsTheBufferIsReadAndOneCharacterMoreIsNot)
+{
+    const struct { const wchar_t *name; int length; bool withNul; bool read; } cases[] = {
+        {L"FillsTheBuffer", kKeyValueBufferSize, false, true},
+        {L"FillsItWithItsNul", kKeyValueBufferSize - 1, true, true},
+        {L"NulPastTheBuffer", kKeyValueBufferSize, true, false},
+        {L"OneCharacterPast", kKeyValueBufferSize + 1, false, false},
+    };
+    for (const auto &c : cases) {
+        setString(c.name, std::wstring(std::size_t(c.length), L'a'), c.withNul);
+        bool found = false;
+        const QString value = read(key, QString::fromWCharArray(c.name), &found);
+        EXPECT_EQ(found, c.read) << c.length << (c.withNul ? " with NUL" : "");
+        EXPECT_EQ(value, c.read ? QString(c.length, 'a') : QString()) << c.length;
+    }
+}
+
 TEST_F(RegistryTest, KeysAndValuesWithTextBeyondTheCodePage)
 {
     // A folder name of a user whose Windows speaks another language than the program.
