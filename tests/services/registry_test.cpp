@@ -82,7 +82,12 @@ TEST_F(RegistryTest, AStringThatFillsTheBufferIsReadAndOneCharacterMoreIsNot)
         {L"OneCharacterPast", kKeyValueBufferSize + 1, false, false},
     };
     for (const auto &c : cases) {
-        setString(c.name, std::wstring(std::size_t(c.length), L'a'), c.withNul);
+        // A character after the value's bytes: the registry adds a NUL the caller did not
+        // count when the next character in memory is one.
+        const std::wstring text = std::wstring(std::size_t(c.length), L'a') + (c.withNul ? L'\0' : L'x');
+        const DWORD bytes = DWORD((c.length + (c.withNul ? 1 : 0)) * sizeof(wchar_t));
+        ASSERT_EQ(RegSetValueExW(m_key, c.name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.data()), bytes),
+                  ERROR_SUCCESS);
         bool found = false;
         const QString value = read(key, QString::fromWCharArray(c.name), &found);
         EXPECT_EQ(found, c.read) << c.length << (c.withNul ? " with NUL" : "");
