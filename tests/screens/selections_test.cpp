@@ -453,6 +453,9 @@ TEST_F(SelectionsTest, SaveDialogAsksInTheLanguageInForceForADatedFileOfTheLotte
 // The dialog the desktop shows where no platform theme brings its own: Qt's file dialog.
 TEST_F(SelectionsTest, TheDesktopSaveDialogShowsTheTitleTheFolderAndTheFileNameOffered)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows shows its own dialog, which neither the test can read nor close";
+#endif
     handOver(LottKind::SuperSeven, 20);
     click(names::SelectPrnS7, "disSel");
     DisplayWindow *window = display(LottKind::SuperSeven);
@@ -480,6 +483,7 @@ TEST_F(SelectionsTest, TheDesktopSaveDialogShowsTheTitleTheFolderAndTheFileNameO
             fileName = edit->text();
         dialog->reject();
     };
+    const bool existed = QFileInfo::exists(QDir(folder).filePath(name));
     QTimer::singleShot(0, window, answer);
     window->savePdf();
     ASSERT_TRUE(seen);
@@ -488,7 +492,7 @@ TEST_F(SelectionsTest, TheDesktopSaveDialogShowsTheTitleTheFolderAndTheFileNameO
     EXPECT_EQ(fileName, name);
     EXPECT_EQ(directory, QDir(folder).absolutePath());
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('|').toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(name)));
+    EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(name)), existed) << "nothing is written when the user cancels";
 }
 
 TEST_F(SelectionsTest, APageThePrinterDidNotTakeIsReportedInTheLanguage)
