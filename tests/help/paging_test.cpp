@@ -6,17 +6,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QImage>
 #include <QTextImageFormat>
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace numora;
 namespace names = numora::names;
