@@ -55,19 +55,28 @@ std::optional<QString> keyValue(KeyRootHandle root, const QString &keyPath, cons
     if (!store.open(root, keyPath))
         return std::nullopt;
     const KeyValueRead read = store.query(valueName);
+    if (!read.ok)
+        return std::nullopt;
+    if (read.type == kRegSz) {
+        // The buffer holds characters: a string is measured in them, whatever its UTF-8 length.
+        QString text = QString::fromUtf8(read.bytes.left(read.size));
+        if (text.size() > kKeyValueBufferSize)
+            return std::nullopt;
+        // A string stored with its terminating NUL and one stored without it give the same text.
+        if (text.endsWith(QChar(u'\0')))
+            text.chop(1);
+        return text;
+    }
     // A value larger than the buffer cannot be read into it.
-    if (!read.ok || read.size > std::uint32_t(kKeyValueBufferSize))
+    if (read.size > std::uint32_t(kKeyValueBufferSize))
         return std::nullopt;
 
     QByteArray buffer(kKeyValueBufferSize, '\0');
     std::copy_n(read.bytes.constData(), std::min<qsizetype>(read.bytes.size(), kKeyValueBufferSize),
                 buffer.data());
     const int n = int(read.size);
-    // A string stored with its terminating NUL and one stored without it give the same text.
     const QByteArray value = buffer.left(n > 0 && buffer.at(n - 1) == '\0' ? n - 1 : n);
 
-    if (read.type == kRegSz)
-        return QString::fromUtf8(value);
     if (read.type == kRegDword) {
         QString hex = QStringLiteral("&h");
         for (qsizetype i = value.size() - 1; i >= 0; --i)

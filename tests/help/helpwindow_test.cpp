@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -175,6 +176,44 @@ TEST_F(HelpWindowTest, UnreadableGuideSaysWhyAndKeepsLanguageAndBars)
     clickLabel(names::Help, "picGER");
     EXPECT_EQ(guideText(), fileText("649HlpGuideGerman.rtf"));
     EXPECT_EQ(interfaceLanguage(), German);
+}
+
+TEST_F(HelpWindowTest, GuideOfTheLargestSizeIsShownAndOneByteMoreIsRefused)
+{
+    openHelp();
+    clickLabel(names::Help, "PicITA");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    setProgramFolder(folder.path());
+    const QString guide = folder.filePath("649HlpGuideGerman.rtf");
+    for (const qint64 size : {rtf::maxFileSize, rtf::maxFileSize + 1}) {
+        SCOPED_TRACE(size);
+        // "Hallo", then binary data that fills the file; sparse, so little is written.
+        const QByteArray head = "{\\rtf1 Hallo{\\*\\pad\\bin" + QByteArray::number(size - 34) + " ";
+        ASSERT_EQ(head.size(), 32);
+        QFile file(guide);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        ASSERT_TRUE(file.resize(size - 2));
+        ASSERT_TRUE(file.seek(size - 2));
+        file.write("}}");
+        file.close();
+        ASSERT_EQ(QFileInfo(guide).size(), size);
+
+        clickLabel(names::Help, "picGER");
+        if (size == rtf::maxFileSize) {
+            EXPECT_EQ(guideText(), "Hallo");
+            EXPECT_EQ(interfaceLanguage(), German);
+            setInterfaceLanguage(Italian);
+        } else {
+            EXPECT_EQ(guideText(), "Non è stato possibile mostrare la guida.\n\nIl file «"
+                                       + QDir::toNativeSeparators(guide)
+                                       + "» è troppo grande per essere un documento (al massimo 64 MB)."
+                                         "\n\nLa lingua non è stata cambiata.");
+            EXPECT_EQ(interfaceLanguage(), Italian);
+        }
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(HelpWindowTest, NoteOfAMissingGuideSpeaksTheLanguageInForce)

@@ -2,14 +2,18 @@
 
 #include "about/infowindows.h"
 #include "about/licenceviewer.h"
+#include "help/documentview.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -178,4 +182,84 @@ TEST_F(PagingTest, AgreementIsSeenWholeWithPageDownAndPageUp)
     QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(box->textCursor().anchor(), 0);
     EXPECT_LT(box->textCursor().position(), 100);
+}
+
+namespace {
+
+// The top and bottom of each line of a document of one-line paragraphs, in document pixels.
+QList<QPair<qreal, qreal>> lineSpans(QTextDocument *doc)
+{
+    QList<QPair<qreal, qreal>> spans;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const qreal top = doc->documentLayout()->blockBoundingRect(block).top();
+        const QRectF line = block.layout()->lineAt(0).rect();
+        spans.append({top + line.top(), top + line.bottom()});
+    }
+    return spans;
+}
+
+} // namespace
+
+// Lines of pictures, whose tops and bottoms fall on whole pixels, so that a view's edge can
+// stand exactly at a line's end.
+TEST_F(PagingTest, ALineEndingAtTheViewsEdgeIsSeenWholeAndTheLineItCutsIsSeenNext)
+{
+    DocumentView view;
+    view.showText(QString());
+    QTextDocument *doc = view.document();
+    doc->setDocumentMargin(0);
+    QTextCursor cursor(doc);
+    for (int i = 0; i < 60; ++i) {
+        const int height = 18 + 2 * (i % 3);
+        const QUrl name(QStringLiteral("line%1").arg(height));
+        doc->addResource(QTextDocument::ImageResource, name, QImage(10, height, QImage::Format_RGB32));
+        if (i > 0)
+            cursor.insertBlock();
+        QTextImageFormat picture;
+        picture.setName(name.toString());
+        picture.setWidth(10);
+        picture.setHeight(height);
+        cursor.insertImage(picture);
+    }
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QList<QPair<qreal, qreal>> spans = lineSpans(doc);
+    ASSERT_EQ(spans.size(), 60);
+    auto top = [&](int line) { return int(spans[line].first); };
+    auto bottom = [&](int line) { return int(spans[line].second); };
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_EQ(spans[i].first, top(i)) << "line " << i << " starts between pixels";
+        ASSERT_EQ(spans[i].second, bottom(i)) << "line " << i << " ends between pixels";
+    }
+    QScrollBar *bar = view.verticalScrollBar();
+    auto pageFrom = [&](int viewHeight, int scroll, Qt::Key key) {
+        view.resize(view.width(), viewHeight + view.height() - view.viewport()->height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.viewport()->height(), viewHeight);
+        bar->setValue(scroll);
+        QTest::keyClick(&view, key);
+        return bar->value();
+    };
+
+    // Page Down from the top: the view's lower edge at the end of line 5, a pixel above it, a
+    // pixel below it. The last line seen whole comes again at the top of the next page.
+    const struct { const char *name; int viewHeight; int scroll; } down[] = {
+        {"line 5 ends at the edge", bottom(5), top(5)},
+        {"the edge cuts line 5", bottom(5) - 1, top(4)},
+        {"the edge cuts line 6", bottom(5) + 1, top(5)},
+    };
+    for (const auto &c : down)
+        EXPECT_EQ(pageFrom(c.viewHeight, 0, Qt::Key_PageDown), c.scroll) << c.name;
+
+    // Page Up with the view's upper edge at the start of line 30, a pixel below it, a pixel
+    // above it: the first line seen whole comes again at the bottom of the page above.
+    const int height = bottom(5);
+    const struct { const char *name; int scroll; int after; } up[] = {
+        {"line 30 starts at the edge", top(30), bottom(30) - height},
+        {"the edge cuts line 30", top(30) + 1, bottom(31) - height},
+        {"the edge cuts line 29", top(30) - 1, bottom(30) - height},
+    };
+    for (const auto &c : up)
+        EXPECT_EQ(pageFrom(height, c.scroll, Qt::Key_PageUp), c.after) << c.name;
 }

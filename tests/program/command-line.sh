@@ -66,6 +66,22 @@ row "no display, Qt's option" 1 "$no_display"     -- -style Fusion -reverse
 row 'a display nobody answers' 1 "$display_failed" DISPLAY=:$free_display --
 row 'X11 chosen, no display'  1 "$display_failed" QT_QPA_PLATFORM=xcb --
 row 'a platform chosen runs'  124 ''              -- -platform offscreen
+row "Qt's style reaches Qt"    124 "invalid style override 'nosuchstyle'" -- -platform offscreen -style nosuchstyle
+row "Qt's platform reaches Qt" 1 "$display_failed" -- -platform nosuchplatform
+row "Qt's display reaches Qt"  1 "$display_failed" -- -display :$free_display
+row "Qt's display, two dashes" 1 "$display_failed" -- --display :$free_display
+
+# Each of Qt's other options is taken with its value, or without one, and passed on: without a
+# display the program stops at the display, neither at the option nor at its value.
+for option in platformpluginpath platformtheme plugin qwindowgeometry geometry qwindowtitle title \
+              qwindowicon icon session name visual style stylesheet qmljsdebugger; do
+  row "Qt's -$option with its value" 1 "$no_display" -- -$option 10x10
+  row "Qt's -$option lacks its value" 2 "Missing value after '-$option'" -- -$option
+done
+for option in reverse nograb dograb sync widgetcount testability; do
+  row "Qt's -$option"             1 "$no_display" -- -$option
+  row "Qt's -$option takes no value" 2 "Unexpected value after '-$option'" -- -$option=1
+done
 row 'a platform chosen by the environment runs' 124 '' QT_QPA_PLATFORM=offscreen --
 
 # Without a display the program says so in one line.

@@ -2,7 +2,9 @@
 
 #include "rtf/codepage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -74,6 +76,15 @@ QList<qreal> columnWidths(const QTextTable &table)
     for (const QTextLength &length : table.format().columnWidthConstraints())
         out.append(length.type() == QTextLength::FixedLength ? length.rawValue() : -1);
     return out;
+}
+
+// `count` tab stops, a tenth of an inch apart.
+QByteArray tabStops(int count)
+{
+    QByteArray words;
+    for (int i = 1; i <= count; ++i)
+        words += "\\tx" + QByteArray::number(i * 144);
+    return words;
 }
 
 std::vector<Case> cases()
@@ -373,6 +384,23 @@ std::vector<Case> cases()
         {"too_many_table_cells", R"({\rtf1 a\par\trowd\cellx500\cellx900 b\cell c\cell\row\intbl d\cell e\cell\row f})",
          "a\nb\tc", {}, ReadError::TooLong, Limits{.paragraphs = 4}},
         {"too_many_formats", R"({\rtf1 a{\b b}{\i c}{\ul d}e})", "ab", {}, ReadError::TooLong, Limits{.formats = 2}},
+        // Each limit at its bound and one past it.
+        {"paragraphs_at_the_limit", R"({\rtf1 a\par b\par c})", "a\nb\nc", {}, ReadError::None, Limits{.paragraphs = 3}},
+        {"one_paragraph_past_the_limit", R"({\rtf1 a\par b\par c\par d})", "a\nb\nc", {}, ReadError::TooLong,
+         Limits{.paragraphs = 3}},
+        {"table_cells_at_the_limit", R"({\rtf1 a\par\trowd\cellx500\cellx900 b\cell c\cell\row})", "a\nb\tc", {},
+         ReadError::None, Limits{.paragraphs = 3}},
+        {"one_table_cell_past_the_limit", R"({\rtf1 a\par\trowd\cellx500\cellx900\cellx1300 b\cell c\cell d\cell\row})",
+         "a", {}, ReadError::TooLong, Limits{.paragraphs = 3}},
+        {"formats_at_the_limit", R"({\rtf1 a{\b b}a})", "aba", {}, ReadError::None, Limits{.formats = 2}},
+        {"one_format_past_the_limit", R"({\rtf1 a{\b b}{\i c}})", "ab", {}, ReadError::TooLong, Limits{.formats = 2}},
+        {"tab_stops_at_the_limit", "{\\rtf1" + tabStops(64) + " a}", "a",
+         [](const QTextDocument &d) { EXPECT_EQ(blockAt(d, "a").tabPositions().size(), 64); }},
+        {"one_tab_stop_past_the_limit", "{\\rtf1" + tabStops(65) + " a}", "a",
+         [](const QTextDocument &d) { EXPECT_EQ(blockAt(d, "a").tabPositions().size(), 64); }},
+        {"groups_at_the_depth_limit", "{\\rtf1 " + QByteArray(127, '{') + "x" + QByteArray(127, '}') + "y}", "xy"},
+        {"one_group_past_the_depth_limit", "{\\rtf1 " + QByteArray(128, '{') + "x" + QByteArray(128, '}') + "y}", "y", {},
+         ReadError::TooDeep},
         {"blank_after_end", QByteArray("{\\rtf1 a}\r\n\0\0", 13), "a"},
         {"bom_and_blank_before_start", "\xEF\xBB\xBF \r\n{\\rtf1 a}", "a"},
     };
@@ -518,6 +546,71 @@ TEST(RtfFile, MissingFolderAndForeignFilesAreReportedByName)
     EXPECT_TRUE(r.error.contains("cut.rtf")) << qPrintable(r.error);
     EXPECT_EQ(plainText(doc), "half a docu");
 }
+
+namespace {
+
+// Writes a document of exactly `size` bytes: "fits", then binary data to fill the rest. The
+// file is sparse, so the test writes a few bytes whatever its size.
+void writeDocumentOfSize(const QString &path, qint64 size)
+{
+    QByteArray head;
+    qint64 fill = size;
+    for (int pass = 0; pass < 2; ++pass) {
+        head = "{\\rtf1 fits{\\*\\pad\\bin" + QByteArray::number(fill) + " ";
+        fill = size - head.size() - 2;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(head), head.size());
+    ASSERT_TRUE(file.resize(size - 2));
+    ASSERT_TRUE(file.seek(size - 2));
+    ASSERT_EQ(file.write("}}"), 2);
+    file.close();
+    ASSERT_EQ(QFileInfo(path).size(), size);
+}
+
+} // namespace
+
+TEST(RtfFile, TakesAFileOfTheLargestSizeAndRefusesOneByteMore)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("guide.rtf");
+    const struct { qint64 size; bool ok; const char *error; } cases[] = {
+        {maxFileSize, true, ""},
+        {maxFileSize + 1, false, "The file \"%1\" is too large to be a document (65 MB; at most 64 MB)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        writeDocumentOfSize(path, c.size);
+        QTextDocument doc;
+        const ReadResult r = readFile(path, doc);
+        EXPECT_EQ(r.ok, c.ok) << qPrintable(r.error);
+        EXPECT_FALSE(r.damaged) << qPrintable(r.error);
+        EXPECT_EQ(r.code, c.ok ? ReadError::None : ReadError::FileTooLarge);
+        EXPECT_EQ(r.error, QString::fromUtf8(c.error).arg(path));
+        EXPECT_EQ(plainText(doc), c.ok ? "fits" : "");
+        if (!c.ok) {
+            EXPECT_EQ(faultMessage(path, r, numora::engine::English),
+                      QString("The file \"%1\" is too large to be a document (at most 64 MB).")
+                          .arg(QDir::toNativeSeparators(path)));
+        }
+    }
+}
+
+#ifndef _WIN32
+// A file that tells no size (a device, a pipe) is read to one byte past the largest size and
+// refused there.
+TEST(RtfFile, AFileWithoutASizeIsReadNoFurtherThanTheLargestSize)
+{
+    QTextDocument doc;
+    const ReadResult r = readFile("/dev/zero", doc);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, ReadError::FileTooLarge);
+    EXPECT_EQ(r.error, "The file \"/dev/zero\" is too large to be a document.");
+    EXPECT_TRUE(doc.isEmpty());
+}
+#endif
 
 TEST(RtfRead, ReplacesThePreviousDocumentAndItsPictures)
 {

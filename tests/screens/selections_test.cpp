@@ -17,14 +17,17 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -414,6 +417,82 @@ TEST_F(SelectionsTest, MenuCaptionsFollowTheLanguageWhenTheMenuOpens)
     }
     EXPECT_EQ(interfaceLanguage(), 0); // read, not set
     EXPECT_EQ(window->windowTitle(), "Custom lottery 6/49");
+}
+
+TEST_F(SelectionsTest, SaveDialogAsksInTheLanguageInForceForADatedFileOfTheLottery)
+{
+    handOver(LottKind::Custom, 20);
+    click(names::SelectPrnCst, "disSel");
+    DisplayWindow *window = display(LottKind::Custom);
+    ASSERT_NE(window, nullptr);
+    const struct { std::uint8_t lang; const char *title; const char *filter; } cases[] = {
+        {0, "Save as PDF", "PDF documents (*.pdf)"},
+        {1, "Save as PDF", "PDF documents (*.pdf)"},
+        {2, "Enregistrer en PDF", "Documents PDF (*.pdf)"},
+        {3, "Als PDF speichern", "PDF-Dokumente (*.pdf)"},
+        {4, "Salva come PDF", "Documenti PDF (*.pdf)"},
+        {5, "Guardar como PDF", "Documentos PDF (*.pdf)"},
+    };
+    const QString name = "numora-custom-6-49-" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf";
+    ScriptedSaveDialogs dialogs;
+    setSaveDialogs(&dialogs);
+    for (const auto &c : cases) {
+        setInterfaceLanguage(Language(c.lang));
+        window->savePdf();  // the user cancels
+        ASSERT_FALSE(dialogs.asked().isEmpty());
+        const AskedSave asked = dialogs.asked().last();
+        EXPECT_EQ(asked.caption, QString::fromUtf8(c.title)) << int(c.lang);
+        EXPECT_EQ(asked.filter, QString::fromUtf8(c.filter)) << int(c.lang);
+        EXPECT_EQ(QFileInfo(asked.offered).fileName(), name) << int(c.lang);
+    }
+    setSaveDialogs(nullptr);
+    EXPECT_EQ(dialogs.asked().size(), 6);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// The dialog the desktop shows where no platform theme brings its own: Qt's file dialog.
+TEST_F(SelectionsTest, TheDesktopSaveDialogShowsTheTitleTheFolderAndTheFileNameOffered)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows shows its own dialog, which neither the test can read nor close";
+#endif
+    handOver(LottKind::SuperSeven, 20);
+    click(names::SelectPrnS7, "disSel");
+    DisplayWindow *window = display(LottKind::SuperSeven);
+    ASSERT_NE(window, nullptr);
+    setInterfaceLanguage(German);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString name = "numora-super7-" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf";
+
+    QString title, fileName, directory;
+    QStringList filters;
+    bool seen = false;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, window, answer);
+            return;
+        }
+        seen = true;
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        directory = dialog->directory().absolutePath();
+        if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+            fileName = edit->text();
+        dialog->reject();
+    };
+    const bool existed = QFileInfo::exists(QDir(folder).filePath(name));
+    QTimer::singleShot(0, window, answer);
+    window->savePdf();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, "Als PDF speichern");
+    EXPECT_EQ(filters, QStringList{"PDF-Dokumente (*.pdf)"});
+    EXPECT_EQ(fileName, name);
+    EXPECT_EQ(directory, QDir(folder).absolutePath());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(name)), existed) << "nothing is written when the user cancels";
 }
 
 TEST_F(SelectionsTest, APageThePrinterDidNotTakeIsReportedInTheLanguage)

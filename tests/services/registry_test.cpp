@@ -73,6 +73,32 @@ TEST_F(RegistryTest, StringsReadTheSameWithOrWithoutTheirNul)
     EXPECT_EQ(read(key, QStringLiteral("Empty")), QString());
 }
 
+TEST_F(RegistryTest, AStringThatFillsTheBufferIsReadAndOneCharacterMoreIsNot)
+{
+    // The buffer is counted in characters, whatever their length in UTF-8.
+    const struct { const wchar_t *name; int length; wchar_t letter; bool withNul; bool read; } cases[] = {
+        {L"FillsTheBuffer", kKeyValueBufferSize, L'a', false, true},
+        {L"FillsItWithItsNul", kKeyValueBufferSize - 1, L'a', true, true},
+        {L"NulPastTheBuffer", kKeyValueBufferSize, L'a', true, false},
+        {L"OneCharacterPast", kKeyValueBufferSize + 1, L'a', false, false},
+        {L"AccentsFillTheBuffer", kKeyValueBufferSize - 1, L'\u00E9', true, true},
+        {L"AccentsPastTheBuffer", kKeyValueBufferSize + 1, L'\u00E9', false, false},
+    };
+    for (const auto &c : cases) {
+        // A character after the value's bytes: the registry adds a NUL the caller did not
+        // count when the next character in memory is one.
+        const std::wstring text = std::wstring(std::size_t(c.length), c.letter) + (c.withNul ? L'\0' : L'x');
+        const DWORD bytes = DWORD((c.length + (c.withNul ? 1 : 0)) * sizeof(wchar_t));
+        ASSERT_EQ(RegSetValueExW(m_key, c.name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.data()), bytes),
+                  ERROR_SUCCESS);
+        bool found = false;
+        const QString value = read(key, QString::fromWCharArray(c.name), &found);
+        EXPECT_EQ(found, c.read) << QString::fromWCharArray(c.name).toStdString();
+        EXPECT_EQ(value, c.read ? QString(c.length, QChar(c.letter)) : QString())
+            << QString::fromWCharArray(c.name).toStdString();
+    }
+}
+
 TEST_F(RegistryTest, KeysAndValuesWithTextBeyondTheCodePage)
 {
     // A folder name of a user whose Windows speaks another language than the program.
