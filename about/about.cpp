@@ -32,9 +32,11 @@ const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavai
 About::About(QWidget *parent)
     : Form(parent, fixedDialogFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("About Numora"),
-                       .icon = QStringLiteral("icon-numora"),
-                       .clientWidth = 6015, .clientHeight = 6135});
+    setUpWindow(this,
+                {.title = QStringLiteral("About Numora"),
+                 .icon = QStringLiteral("icon-numora"),
+                 .clientWidth = 6015,
+                 .clientHeight = 6135});
 
     createPictures();
     createLabels();
@@ -60,8 +62,7 @@ void About::createPictures()
 
 void About::createLabels()
 {
-    auto label = [this](auto *l, const char *name, const QString &text, int left, int top,
-                        int width, int height) {
+    auto label = [this](auto *l, const char *name, const QString &text, int left, int top, int width, int height) {
         l->setParent(this);
         l->setObjectName(QString::fromLatin1(name));
         l->setText(text);
@@ -70,27 +71,26 @@ void About::createLabels()
         placeTwips(l, left, top, width, height);
         return l;
     };
-    m_title = label(new QLabel, "lblTitle",
-                    QStringLiteral("<b style=\"font-size:12pt\">%1</b><br>%2")
-                        .arg(kProductName, kRightsNotice.toHtmlEscaped()),
-                    960, 180, 4815, 540);
+    m_title = label(
+        new QLabel, "lblTitle",
+        QStringLiteral("<b style=\"font-size:12pt\">%1</b><br>%2").arg(kProductName, kRightsNotice.toHtmlEscaped()),
+        960, 180, 4815, 540);
     m_title->setTextFormat(Qt::RichText);
     m_version = label(new PictureLabel, "lblVersion",
-                      QStringLiteral("V  ") + QLatin1String(kVersion) + QStringLiteral(" Internet Edition.\n") + kDistributorCredit + '.',
+                      QStringLiteral("V  ") + QLatin1String(kVersion) + QStringLiteral(" Internet Edition.\n")
+                          + kDistributorCredit + '.',
                       960, 780, 4815, 480);
-    m_description = label(
-        new ClickLabel, "lblDescription",
-        QStringLiteral("Numora is yours to use for your own amusement under the terms of its End "
-                       "User Licence Agreement. Click here to read it."),
-        240, 3720, 5535, 480);
+    m_description = label(new ClickLabel, "lblDescription",
+                          QStringLiteral("Numora is yours to use for your own amusement under the terms of its End "
+                                         "User Licence Agreement. Click here to read it."),
+                          240, 3720, 5535, 480);
     m_description->setCursor(Qt::PointingHandCursor);
     // "gauranteed" and "redistrbuted" are spelt as the program has always shown them.
-    m_disclaimer = label(
-        new PictureLabel, "lblDisclaimer",
-        QStringLiteral("For amusement only, the author does not endorse lotteries. Winnings are "
-                       "not gauranteed and an advantage is not implied. Selections may not be "
-                       "published or redistrbuted by the purchaser."),
-        240, 5160, 4080, 840);
+    m_disclaimer = label(new PictureLabel, "lblDisclaimer",
+                         QStringLiteral("For amusement only, the author does not endorse lotteries. Winnings are "
+                                        "not gauranteed and an advantage is not implied. Selections may not be "
+                                        "published or redistrbuted by the purchaser."),
+                         240, 5160, 4080, 840);
 
     m_separator = new QWidget(this);
     m_separator->setObjectName(QStringLiteral("Line1"));
@@ -105,13 +105,12 @@ void About::createLabels()
 
 void About::createButtons()
 {
-    m_agreementButton = createButton(this, "btnUela", QStringLiteral("End User Licence Agreement"),
-                                     {240, 4320, 2535, 495});
+    m_agreementButton =
+        createButton(this, "btnUela", QStringLiteral("End User Licence Agreement"), {240, 4320, 2535, 495});
     m_webSiteButton = createButton(this, "cmdCorvaneSoftware", kMakerAddress, {3240, 4320, 2535, 495});
     m_webSiteButton->setToolTip(kMakerAddress);
     m_okButton = createButton(this, "cmdOK", QStringLiteral("OK"), {4440, 5160, 1260, 375});
-    m_systemInfoButton = createButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
-                                      {4440, 5640, 1245, 345});
+    m_systemInfoButton = createButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), {4440, 5640, 1245, 345});
     // Enter presses the button that has the focus, as in a dialog.
     for (QPushButton *button : {m_agreementButton, m_webSiteButton, m_okButton, m_systemInfoButton})
         button->setAutoDefault(true);
@@ -149,30 +148,17 @@ void About::keyPressEvent(QKeyEvent *event)
         event->accept();
         m_okButton->click();
         return;
-    default:
-        Form::keyPressEvent(event);
+    default: Form::keyPressEvent(event);
     }
 }
 
-void About::okClick()
-{
-    forms().unload(this);
-}
+void About::okClick() { forms().unload(this); }
 
-void About::systemInfoClick()
-{
-    startSystemInfo();
-}
+void About::systemInfoClick() { startSystemInfo(); }
 
-void About::agreementButtonClick()
-{
-    showAgreement();
-}
+void About::agreementButtonClick() { showAgreement(); }
 
-void About::descriptionClick()
-{
-    showAgreement();
-}
+void About::descriptionClick() { showAgreement(); }
 
 void About::showAgreement()
 {
@@ -181,17 +167,13 @@ void About::showAgreement()
         viewer->loadFile(programFile(kAgreementFile));
 }
 
-void About::webSiteClick()
-{
-    shell().openAddress(QUrl(kMakerAddress));
-}
+void About::webSiteClick() { shell().openAddress(QUrl(kMakerAddress)); }
 
 void startSystemInfo()
 {
     // A value of another type reads as an empty path, which no program starts from.
     QString sysInfoPath;
-    if (const std::optional<QString> path =
-            keyValue(kHKeyLocalMachine, kSysInfoKey, QStringLiteral("PATH"))) {
+    if (const std::optional<QString> path = keyValue(kHKeyLocalMachine, kSysInfoKey, QStringLiteral("PATH"))) {
         sysInfoPath = *path;
     } else {
         const std::optional<QString> folder =

@@ -20,20 +20,22 @@ constexpr const char *kNotShown = "The agreement could not be shown.";
 } // namespace
 
 LicenceViewer::LicenceViewer(QWidget *parent, const QString &storedAgreement)
-    : Form(parent, fixedDialogFlags())
-    , m_storedAgreement(storedAgreement)
+    : Form(parent, fixedDialogFlags()),
+      m_storedAgreement(storedAgreement)
 {
-    setUpWindow(this, {.title = QStringLiteral("Numora End User License Agreement"),
-                       .icon = QStringLiteral("icon-numora"),
-                       .clientWidth = 5895, .clientHeight = 4230});
+    setUpWindow(this,
+                {.title = QStringLiteral("Numora End User License Agreement"),
+                 .icon = QStringLiteral("icon-numora"),
+                 .clientWidth = 5895,
+                 .clientHeight = 4230});
 
     m_agreementView = new DocumentView(this);
     m_agreementView->setObjectName(QStringLiteral("rtfLicbox"));
     m_agreementView->setAccessibleName(QStringLiteral("End User Licence Agreement"));
     placeTwips(m_agreementView, 0, 120, 5895, 3495);
 
-    m_readButton = createButton(this, "rtfLicRead", QStringLiteral("I have read the agreement"),
-                                {1680, 3720, 2535, 375});
+    m_readButton =
+        createButton(this, "rtfLicRead", QStringLiteral("I have read the agreement"), {1680, 3720, 2535, 375});
     connect(m_readButton, &QPushButton::clicked, this, &LicenceViewer::readClick);
 
     showStoredAgreement({});
@@ -65,9 +67,6 @@ bool LicenceViewer::loadFile(const QString &path)
     return true;
 }
 
-void LicenceViewer::readClick()
-{
-    hide();
-}
+void LicenceViewer::readClick() { hide(); }
 
 } // namespace numora

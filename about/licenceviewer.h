@@ -17,8 +17,7 @@ public:
     static inline const QString kStoredAgreement = QStringLiteral(":/docs/NumoraUela.rtf");
 
     // `storedAgreement` stands in for kStoredAgreement.
-    explicit LicenceViewer(QWidget *parent = nullptr,
-                           const QString &storedAgreement = kStoredAgreement);
+    explicit LicenceViewer(QWidget *parent = nullptr, const QString &storedAgreement = kStoredAgreement);
 
     // Replaces what rtfLicbox shows with the RTF file at `path`. A file that cannot be read is
     // reported above the stored agreement, in English with its full path and the reason; false

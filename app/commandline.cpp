@@ -24,16 +24,15 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
-const char kUsage[] =
-    "Usage: numora [options]\n"
-    "Picks lottery numbers with a lucky number set mixed in.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help       Show this help and exit.\n"
-    "  -v, --version    Show the program's name and version and exit.\n"
-    "\n"
-    "Qt's options for the program's windows are understood too, among them\n"
-    "-platform NAME, -display DISPLAY (X11), -style STYLE and -reverse.\n";
+const char kUsage[] = "Usage: numora [options]\n"
+                      "Picks lottery numbers with a lucky number set mixed in.\n"
+                      "\n"
+                      "Options:\n"
+                      "  -h, --help       Show this help and exit.\n"
+                      "  -v, --version    Show the program's name and version and exit.\n"
+                      "\n"
+                      "Qt's options for the program's windows are understood too, among them\n"
+                      "-platform NAME, -display DISPLAY (X11), -style STYLE and -reverse.\n";
 
 const char kNoDisplayLine[] =
     "numora: no graphical display; Numora is a desktop program: start it in a desktop session, "
@@ -52,14 +51,29 @@ struct QtOption
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},       {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},         {"qwindowgeometry", true},    {"geometry", true},
-    {"qwindowtitle", true},   {"title", true},              {"qwindowicon", true},
-    {"icon", true},           {"session", true},            {"display", true},
-    {"name", true},           {"visual", true},             {"style", true},
-    {"stylesheet", true},     {"qmljsdebugger", true},      {"reverse", false},
-    {"nograb", false},        {"dograb", false},            {"sync", false},
-    {"widgetcount", false},   {"testability", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"widgetcount", false},
+    {"testability", false},
 };
 
 #ifdef _WIN32
@@ -165,8 +179,9 @@ std::optional<int> readCommandLine(int argc, char *argv[])
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            print(stderr, QStringLiteral("numora: unknown option: %1\n")
-                              .arg(unknownArguments(arguments, unknown).join(QStringLiteral(", "))));
+            print(stderr,
+                  QStringLiteral("numora: unknown option: %1\n")
+                      .arg(unknownArguments(arguments, unknown).join(QStringLiteral(", "))));
         else
             print(stderr, QStringLiteral("numora: %1\n").arg(parser.errorText()));
         print(stderr, QString::fromLatin1(kUsage));
@@ -181,8 +196,9 @@ std::optional<int> readCommandLine(int argc, char *argv[])
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("numora: unexpected argument: %1 (Numora takes no files)\n")
-                          .arg(parser.positionalArguments().join(QStringLiteral(", "))));
+        print(stderr,
+              QStringLiteral("numora: unexpected argument: %1 (Numora takes no files)\n")
+                  .arg(parser.positionalArguments().join(QStringLiteral(", "))));
         print(stderr, QString::fromLatin1(kUsage));
         return kUsageError;
     }

@@ -18,10 +18,10 @@ namespace numora {
 namespace {
 
 // The pictures, with their sizes, and the icons assets/CMakeLists.txt compiles into the program.
-using embedded::PictureInfo;
 using embedded::kIcons;
 using embedded::kIconSizes;
 using embedded::kPictures;
+using embedded::PictureInfo;
 
 // The sizes an icon offers. The window system copies every offered size into the icon property
 // of each window shown (a 256-pixel picture alone is 256 KB, read, converted and sent at every
@@ -58,8 +58,7 @@ QImage readPng(const QString &path)
     // and a pixmap takes it as it is.
     const bool opaque = !(image.format & PNG_FORMAT_FLAG_ALPHA);
     image.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    QImage result(int(image.width), int(image.height),
-                  opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    QImage result(int(image.width), int(image.height), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (result.isNull()
         || !png_image_finish_read(&image, nullptr, result.bits(), int(result.bytesPerLine()), nullptr)) {
         png_image_free(&image);
@@ -68,10 +67,7 @@ QImage readPng(const QString &path)
     return result;
 }
 
-QPixmap loadPng(const QString &path)
-{
-    return QPixmap::fromImage(readPng(path));
-}
+QPixmap loadPng(const QString &path) { return QPixmap::fromImage(readPng(path)); }
 
 // The pictures some window holds, handed out without a copy, so that windows showing the same
 // picture share it. A picture no window holds any more (the About box's, once it is closed)
@@ -98,7 +94,7 @@ QPixmap loadCached(const QString &path, qreal ratio)
 
 // A picture read by `read(path, ratio)` at a device pixel ratio: the twice-size rendering on a
 // high-DPI device, else (or where that cannot be read) the picture at its own size.
-template<class Read>
+template <class Read>
 auto readFor(const QString &name, qreal devicePixelRatio, Read read)
 {
     if (devicePixelRatio > 1.0) {
@@ -111,10 +107,7 @@ auto readFor(const QString &name, qreal devicePixelRatio, Read read)
 
 } // namespace
 
-QPixmap picture(const QString &name)
-{
-    return picture(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
-}
+QPixmap picture(const QString &name) { return picture(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0); }
 
 QPixmap picture(const QString &name, qreal devicePixelRatio)
 {
@@ -129,10 +122,10 @@ void drawPicture(QPainter &painter, const QPoint &at, const QString &name)
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     painter.drawImage(at, readFor(name, ratio, [](const QString &path, qreal fileRatio) {
-        QImage image = readPng(path);
-        image.setDevicePixelRatio(fileRatio);
-        return image;
-    }));
+                          QImage image = readPng(path);
+                          image.setDevicePixelRatio(fileRatio);
+                          return image;
+                      }));
 }
 
 QSize pictureSize(const QString &name)
@@ -156,7 +149,9 @@ namespace {
 class IconEngine final : public QIconEngine
 {
 public:
-    explicit IconEngine(const QString &name) : m_name(name) {}
+    explicit IconEngine(const QString &name)
+        : m_name(name)
+    {}
 
     // Window and lottery icons: the same picture in every mode and state.
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
@@ -213,9 +208,6 @@ QStringList iconNames()
     return names;
 }
 
-QList<int> iconSizes()
-{
-    return {kIconSizes.begin(), kIconSizes.end()};
-}
+QList<int> iconSizes() { return {kIconSizes.begin(), kIconSizes.end()}; }
 
 } // namespace numora

@@ -32,7 +32,11 @@ void BM_UniformDrawsOfATable(benchmark::State &state)
         StdUniformSource inner;
         long draws = 0;
         void seed(std::uint32_t s) override { inner.seed(s); }
-        double next() override { ++draws; return inner.next(); }
+        double next() override
+        {
+            ++draws;
+            return inner.next();
+        }
     } counting;
     counting.seed(1);
     const DrawSpec spec{49, 6, 6, skewFactor(20), {0, 3, 7, 11, 19, 23, 42}};

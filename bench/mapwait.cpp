@@ -40,8 +40,8 @@ int main(int argc, char **argv)
         const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
         std::free(event);
         if (mapped) {
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             std::printf("%.1f\n", ms);
             status = 0;
             break;

@@ -77,21 +77,30 @@ int main(int argc, char **argv)
             const auto n = number(value);
             if (!n)
                 return usage((std::string(arg) + " takes a whole number").c_str());
-            if (arg == "--skew") skew = n;
-            else if (arg == "--tickets") tickets = n;
-            else if (arg == "--seed") seed = n;
-            else if (arg == "--balls") balls = n;
-            else if (arg == "--drawn") drawn = n;
-            else if (arg == "--set-size") setSize = n;
-            else return usage(("unknown option " + std::string(arg)).c_str());
+            if (arg == "--skew")
+                skew = n;
+            else if (arg == "--tickets")
+                tickets = n;
+            else if (arg == "--seed")
+                seed = n;
+            else if (arg == "--balls")
+                balls = n;
+            else if (arg == "--drawn")
+                drawn = n;
+            else if (arg == "--set-size")
+                setSize = n;
+            else
+                return usage(("unknown option " + std::string(arg)).c_str());
         }
     }
 
     int b = 0, d = 0, slotCount = 0, maxLucky = 0;
     if (lottery == "649" || lottery == "s7") {
-        const LottProfile &p =
-            profile(lottery == "649" ? LottKind::SixFortyNine : LottKind::SuperSeven);
-        b = p.balls; d = p.drawn; slotCount = p.slotCount; maxLucky = p.slotCount;
+        const LottProfile &p = profile(lottery == "649" ? LottKind::SixFortyNine : LottKind::SuperSeven);
+        b = p.balls;
+        d = p.drawn;
+        slotCount = p.slotCount;
+        maxLucky = p.slotCount;
     } else if (lottery == "custom") {
         if (!balls || !drawn || !setSize)
             return usage("a custom lottery needs --balls, --drawn and --set-size");
@@ -102,7 +111,8 @@ int main(int argc, char **argv)
         if (!inRange(*balls, CstRow::BallsIn) || !inRange(*drawn, CstRow::BallsDrawn)
             || !inRange(*setSize, CstRow::SetSize) || *setSize > *drawn)
             return usage("custom: balls 9 to 80, drawn 1 to 8, set size 1 to drawn");
-        b = static_cast<int>(*balls); d = static_cast<int>(*drawn);
+        b = static_cast<int>(*balls);
+        d = static_cast<int>(*drawn);
         slotCount = profile(LottKind::Custom).slotCount;
         maxLucky = static_cast<int>(*setSize);
     } else {
@@ -165,8 +175,7 @@ int main(int argc, char **argv)
                 "\"lucky\":[%s],\"E\":%d,\"W\":%d,\"tickets\":%lld,\"seed\":%lld,"
                 "\"numbers_drawn\":%lld,\"lucky_drawn\":%lld,\"measured_share\":%.9f,"
                 "\"expected_share\":%.9f,\"standard_error\":%.9f,\"z\":%.4f,\"ns_per_ticket\":%.1f}\n",
-                lottery.c_str(), b, d, slotCount, *skew, luckyJson.c_str(), plan.drawRange, plan.slotWidth,
-                made, *seed, numbersDrawn, luckyDrawn, measured, expected.share, se, z,
-                seconds * 1e9 / made);
+                lottery.c_str(), b, d, slotCount, *skew, luckyJson.c_str(), plan.drawRange, plan.slotWidth, made, *seed,
+                numbersDrawn, luckyDrawn, measured, expected.share, se, z, seconds * 1e9 / made);
     return 0;
 }

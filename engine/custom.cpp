@@ -23,21 +23,15 @@ constexpr CstRowRule kRowRules[3] = {
     {{9, 80}, 49, "balls in lottery"},
 };
 
-const CstRowRule &rule(CstRow row)
-{
-    return kRowRules[static_cast<int>(row)];
-}
+const CstRowRule &rule(CstRow row) { return kRowRules[static_cast<int>(row)]; }
 
 std::int16_t &held(CstRow row)
 {
     CustomSettings &c = state().cst;
     switch (row) {
-    case CstRow::SetSize:
-        return c.setSize;
-    case CstRow::BallsDrawn:
-        return c.ballsDrawn;
-    case CstRow::BallsIn:
-        break;
+    case CstRow::SetSize: return c.setSize;
+    case CstRow::BallsDrawn: return c.ballsDrawn;
+    case CstRow::BallsIn: break;
     }
     return c.ballsIn;
 }
@@ -52,15 +46,9 @@ int clampRounded(CstRow row, double value)
 
 } // namespace
 
-CstRange cstRange(CstRow row)
-{
-    return rule(row).range;
-}
+CstRange cstRange(CstRow row) { return rule(row).range; }
 
-int cstDefault(CstRow row)
-{
-    return rule(row).defaultValue;
-}
+int cstDefault(CstRow row) { return rule(row).defaultValue; }
 
 void resetCustomLottery()
 {
@@ -76,15 +64,9 @@ void resetCustomLottery()
     state().cst.ballsIn = cstDefault(CstRow::BallsIn);
 }
 
-int cstValue(CstRow row)
-{
-    return held(row);
-}
+int cstValue(CstRow row) { return held(row); }
 
-void setCstValue(CstRow row, int value)
-{
-    held(row) = static_cast<std::int16_t>(value);
-}
+void setCstValue(CstRow row, int value) { held(row) = static_cast<std::int16_t>(value); }
 
 int cstArrow(CstRow row, Arrow arrow)
 {
@@ -125,15 +107,17 @@ CstNextOutcome cstNext(const std::array<std::string, 3> &texts)
     CstNextOutcome out;
     out.texts = texts;
     auto number = [&](CstRow row) { return leadingNumber(out.texts[static_cast<int>(row)]); };
-    auto message = [&](std::string text) {
-        out.steps.push_back({CstStep::Kind::Message, std::move(text)});
-    };
+    auto message = [&](std::string text) { out.steps.push_back({CstStep::Kind::Message, std::move(text)}); };
     auto setText = [&](CstRow row, std::string text) {
         out.texts[static_cast<int>(row)] = text;
         out.steps.push_back({CstStep::Kind::SetText, std::move(text), row});
     };
     // A text beyond its row's range goes back to the bound it passed: "Upper balls drawn=8".
-    enum class Order { MessageFirst, MessageLast };
+    enum class Order
+    {
+        MessageFirst,
+        MessageLast
+    };
     auto putBack = [&](CstRow row, const char *side, int bound, Order order) {
         const std::string said = std::string(side) + ' ' + rule(row).name + '=' + std::to_string(bound);
         if (order == Order::MessageFirst)

@@ -8,8 +8,17 @@
 // The rules of the custom lottery settings: set size S, balls drawn D, balls in lottery B.
 namespace numora::engine {
 
-enum class CstRow { SetSize = 0, BallsDrawn = 1, BallsIn = 2 };
-enum class Arrow { Down, Up };
+enum class CstRow
+{
+    SetSize = 0,
+    BallsDrawn = 1,
+    BallsIn = 2
+};
+enum class Arrow
+{
+    Down,
+    Up
+};
 
 struct CstRange
 {
@@ -44,7 +53,11 @@ int cstFitSetSize();
 // new text for a row's box; the window replays them in order.
 struct CstStep
 {
-    enum class Kind { Message, SetText } kind;
+    enum class Kind
+    {
+        Message,
+        SetText
+    } kind;
     std::string text;
     CstRow row = CstRow::SetSize; // for SetText
 };

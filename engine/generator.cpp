@@ -40,22 +40,14 @@ Clock &dayClock()
     return g_clock ? *g_clock : real;
 }
 
-void setUniformSource(UniformSource *source)
-{
-    g_source = source;
-}
+void setUniformSource(UniformSource *source) { g_source = source; }
 
-void setDayClock(Clock *clock)
-{
-    g_clock = clock;
-}
+void setDayClock(Clock *clock) { g_clock = clock; }
 
 SlotPlan planSlots(int balls, int drawn, double factor)
 {
     const int drawRange = static_cast<int>(roundHalfEven(factor * balls + balls));
-    const int slotWidth = drawn > 0
-        ? static_cast<int>(std::floor(static_cast<double>(drawRange - balls) / drawn))
-        : 0;
+    const int slotWidth = drawn > 0 ? static_cast<int>(std::floor(static_cast<double>(drawRange - balls) / drawn)) : 0;
     return {drawRange, slotWidth};
 }
 
@@ -76,9 +68,8 @@ void drawSelections(const DrawSpec &spec, int count, SelectionTable &table, Unif
     std::array<std::uint8_t, kMaxDrawRange + 1> numberOf{};
     const int drawRange = std::clamp(plan.drawRange, 1, kMaxDrawRange);
     for (int v = 1; v <= drawRange; ++v) {
-        numberOf[v] = v <= spec.balls
-            ? static_cast<std::uint8_t>(v)
-            : spec.lucky[slotOf(v, spec.balls, plan.slotWidth, spec.slotCount)];
+        numberOf[v] = v <= spec.balls ? static_cast<std::uint8_t>(v)
+                                      : spec.lucky[slotOf(v, spec.balls, plan.slotWidth, spec.slotCount)];
     }
     for (int s = 1; s <= count; ++s) {
         auto &row = table.sel[s];

@@ -75,7 +75,11 @@ struct DrawSpec
 };
 void drawSelections(const DrawSpec &spec, int count, SelectionTable &table, UniformSource &source);
 
-enum class GenResult { Generated, PickExceedsBalls };
+enum class GenResult
+{
+    Generated,
+    PickExceedsBalls
+};
 
 // Fills the lottery's selection table with ticketCount selections. Sets the shared current pair,
 // E and W, the generated flag, and seeds the source from the clock; displaySetup runs after

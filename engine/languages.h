@@ -6,7 +6,15 @@ namespace numora::engine {
 
 // The interface language: not chosen yet, or one of the five. The byte may hold another value,
 // which every reader treats as no language it knows.
-enum Language : std::uint8_t { NotChosen = 0, English = 1, French = 2, German = 3, Italian = 4, Spanish = 5 };
+enum Language : std::uint8_t
+{
+    NotChosen = 0,
+    English = 1,
+    French = 2,
+    German = 3,
+    Italian = 4,
+    Spanish = 5
+};
 
 // A table with one entry per language of the five, in the order English, French, German,
 // Italian, Spanish:

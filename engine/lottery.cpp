@@ -18,35 +18,17 @@ State g_state;
 
 } // namespace
 
-const LottProfile &profile(LottKind kind)
-{
-    return kProfiles[index(kind)];
-}
+const LottProfile &profile(LottKind kind) { return kProfiles[index(kind)]; }
 
-State &state()
-{
-    return g_state;
-}
+State &state() { return g_state; }
 
-void resetState()
-{
-    g_state = State{};
-}
+void resetState() { g_state = State{}; }
 
-int ballsOf(LottKind kind)
-{
-    return kind == LottKind::Custom ? g_state.cst.ballsIn : profile(kind).balls;
-}
+int ballsOf(LottKind kind) { return kind == LottKind::Custom ? g_state.cst.ballsIn : profile(kind).balls; }
 
-int drawnOf(LottKind kind)
-{
-    return kind == LottKind::Custom ? g_state.cst.ballsDrawn : profile(kind).drawn;
-}
+int drawnOf(LottKind kind) { return kind == LottKind::Custom ? g_state.cst.ballsDrawn : profile(kind).drawn; }
 
-int completionTarget(LottKind kind)
-{
-    return kind == LottKind::Custom ? g_state.cst.setSize : profile(kind).drawn;
-}
+int completionTarget(LottKind kind) { return kind == LottKind::Custom ? g_state.cst.setSize : profile(kind).drawn; }
 
 AddResult addLuckyNumber(LottKind kind)
 {
@@ -91,10 +73,7 @@ void buildLuckyText(LottKind kind)
     }
 }
 
-double skewFactor(int percent)
-{
-    return std::fabs(static_cast<double>(percent) / (percent - 100.0));
-}
+double skewFactor(int percent) { return std::fabs(static_cast<double>(percent) / (percent - 100.0)); }
 
 void setSkewPercent(LottKind kind, int percent)
 {
@@ -103,15 +82,11 @@ void setSkewPercent(LottKind kind, int percent)
     s.skewRatio = skewFactor(percent);
 }
 
-int skewPercent(LottKind kind)
-{
-    return static_cast<int>(roundHalfEven(leadingNumber(lucky(kind).skewPct)));
-}
+int skewPercent(LottKind kind) { return static_cast<int>(roundHalfEven(leadingNumber(lucky(kind).skewPct))); }
 
 std::int16_t generatedFlag(LottKind kind)
 {
-    return kind == LottKind::Custom ? g_state.cst.selGenerated
-                                     : selections(kind).selGenerated;
+    return kind == LottKind::Custom ? g_state.cst.selGenerated : selections(kind).selGenerated;
 }
 
 void setGeneratedFlag(LottKind kind, std::int16_t value)

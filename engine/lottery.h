@@ -10,16 +10,20 @@
 namespace numora::engine {
 
 // The three lotteries: 6/49, Super 7 (7 of 47) and the user's own.
-enum class LottKind { SixFortyNine, SuperSeven, Custom };
-inline constexpr std::array<LottKind, 3> kAllKinds{LottKind::SixFortyNine, LottKind::SuperSeven,
-                                                   LottKind::Custom};
+enum class LottKind
+{
+    SixFortyNine,
+    SuperSeven,
+    Custom
+};
+inline constexpr std::array<LottKind, 3> kAllKinds{LottKind::SixFortyNine, LottKind::SuperSeven, LottKind::Custom};
 
 struct LottProfile
 {
     LottKind kind;
-    int balls;    // B; 0 for the custom lottery, whose B comes from its settings
-    int drawn;    // D; 0 for the custom lottery
-    int slotCount;    // N: the size of the lucky array and the number of lucky slots
+    int balls;     // B; 0 for the custom lottery, whose B comes from its settings
+    int drawn;     // D; 0 for the custom lottery
+    int slotCount; // N: the size of the lucky array and the number of lucky slots
     const char *name;
 };
 
@@ -27,14 +31,16 @@ const LottProfile &profile(LottKind kind);
 constexpr int index(LottKind kind) { return static_cast<int>(kind); }
 
 // How far the entry of a lottery's lucky set has come.
-enum class EntryState : std::uint8_t {
+enum class EntryState : std::uint8_t
+{
     Entering,
     Complete,   // the last number is in, the set can still be undone
     HandedOver, // Next took the set to the selections
 };
 
 // How far the custom lottery has come this run.
-enum class CustomSession : std::uint8_t {
+enum class CustomSession : std::uint8_t
+{
     None,      // no custom settings chosen yet
     Chosen,    // the settings window was opened from the main window
     Displayed, // custom tickets were displayed
@@ -48,26 +54,30 @@ struct LuckyState
 {
     std::array<std::uint8_t, kMaxSlots + 1> set{}; // entries 1..count hold the numbers, entry 0 none
     std::uint8_t count = 0;
-    std::uint8_t numClicked = 0; // the button just pressed, 0 = none
-    std::string text;            // "5 12 33 "
+    std::uint8_t numClicked = 0;   // the button just pressed, 0 = none
+    std::string text;              // "5 12 33 "
     bool lastWasDuplicate = false; // the number last added was in the set already
     EntryState entryState = EntryState::Entering;
     std::int16_t quickPick = 0;
-    std::string skewPct;         // the percent in the leading-blank form; empty while unset
-    double skewRatio = 0.0;      // p / (100 - p) of the skew percent p
+    std::string skewPct;    // the percent in the leading-blank form; empty while unset
+    double skewRatio = 0.0; // p / (100 - p) of the skew percent p
 };
 
 struct CustomSettings
 {
-    std::int16_t setSize = 0;    // CstSetSize
-    std::int16_t ballsIn = 0;    // CstBallsIn
-    std::int16_t ballsDrawn = 0; // CstBallsDrawn
-    std::int16_t selGenerated = 0; // sel_generated_cst
+    std::int16_t setSize = 0;                    // CstSetSize
+    std::int16_t ballsIn = 0;                    // CstBallsIn
+    std::int16_t ballsDrawn = 0;                 // CstBallsDrawn
+    std::int16_t selGenerated = 0;               // sel_generated_cst
     CustomSession session = CustomSession::None; // CstSession
 };
 
 // Where a selections window sends its selections: the display window alone, or the printer too.
-enum class SelectionsOutput : std::uint8_t { Show, Print };
+enum class SelectionsOutput : std::uint8_t
+{
+    Show,
+    Print
+};
 
 // The selection table and counters a selections window owns for the whole run.
 struct SelectionTable
@@ -104,7 +114,13 @@ int drawnOf(LottKind kind);
 // How many lucky numbers complete the set: 6, 7, or the custom set size.
 int completionTarget(LottKind kind);
 
-enum class AddResult { Added, Duplicate, Refused, NoNumber };
+enum class AddResult
+{
+    Added,
+    Duplicate,
+    Refused,
+    NoNumber
+};
 AddResult addLuckyNumber(LottKind kind);
 void undoLuckyNumber(LottKind kind);
 void buildLuckyText(LottKind kind);

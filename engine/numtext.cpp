@@ -6,15 +6,9 @@
 
 namespace numora::engine {
 
-std::string leadingBlank(long long value)
-{
-    return value < 0 ? "-" + plain(-value) : " " + plain(value);
-}
+std::string leadingBlank(long long value) { return value < 0 ? "-" + plain(-value) : " " + plain(value); }
 
-std::string plain(long long value)
-{
-    return std::to_string(value);
-}
+std::string plain(long long value) { return std::to_string(value); }
 
 std::string leadingBlank(double value)
 {

@@ -16,10 +16,7 @@ constexpr PerLanguage<OddsSentence> kSentences{{
 
 } // namespace
 
-const OddsSentence *oddsSentence(Language language)
-{
-    return kSentences.find(language);
-}
+const OddsSentence *oddsSentence(Language language) { return kSentences.find(language); }
 
 OddsReport oddsReport(int drawn, int balls, Language &language)
 {
@@ -39,8 +36,7 @@ OddsReport oddsReport(int drawn, int balls, Language &language)
             report.caption = "The odds of the lottery " + leadingBlank(d) + "/" + leadingBlank(b);
         const double notDrawn = roundHalfEven(1.0 - ratio, 8);
         const double isDrawn = roundHalfEven(1.0 - notDrawn, 8);
-        report.lines.push_back({"    " + plain(k), plain(d) + "/" + plain(b),
-                                leadingBlank(isDrawn).substr(0, 6),
+        report.lines.push_back({"    " + plain(k), plain(d) + "/" + plain(b), leadingBlank(isDrawn).substr(0, 6),
                                 leadingBlank(notDrawn).substr(0, 6)});
         formula += "(" + leadingBlank(d) + "/" + leadingBlank(b) + ")";
         if (k < drawn)

@@ -7,9 +7,9 @@ namespace numora::engine {
 
 struct LuckyShare
 {
-    double expectedCount;  // lucky numbers in one ticket, on average
-    double countVariance;  // their variance per ticket
-    double share;          // expectedCount / D
+    double expectedCount; // lucky numbers in one ticket, on average
+    double countVariance; // their variance per ticket
+    double share;         // expectedCount / D
 };
 
 // For a lottery of B balls and D drawn with N lucky slots at the given skew factor, and the lucky

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     std::size_t last = 0;
     bool binaryNext = false;
     for (std::size_t count = 0;; ++count) {
-        check(count <= 2 * size + 1);  // every token but \bin data takes at least one byte
+        check(count <= 2 * size + 1); // every token but \bin data takes at least one byte
         const Token t = tokenizer.next();
         check(t.start <= t.end && t.end <= size && t.end == tokenizer.position());
         if (binaryNext) {
@@ -62,8 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
                 check(numora::rtf::isAsciiLetter(c));
             binaryNext = t.text == "bin";
             break;
-        case Token::Symbol: check(data[t.start] == '\\' && data[t.start + 1] == t.symbol && t.end == t.start + 2); break;
-        case Token::Hex: check(data[t.start] == '\\' && data[t.start + 1] == '\'' && t.value >= -1 && t.value <= 255); break;
+        case Token::Symbol:
+            check(data[t.start] == '\\' && data[t.start + 1] == t.symbol && t.end == t.start + 2);
+            break;
+        case Token::Hex:
+            check(data[t.start] == '\\' && data[t.start + 1] == '\'' && t.value >= -1 && t.value <= 255);
+            break;
         case Token::Binary:
         case Token::End: break;
         }

@@ -26,11 +26,9 @@ QString documentFault(const QString &path, const rtf::ReadResult &result, Langua
     return rtf::faultMessage(path, result, language);
 }
 
-QString damagedDocumentNote(const QString &path, const rtf::ReadResult &result,
-                            Language language)
+QString damagedDocumentNote(const QString &path, const rtf::ReadResult &result, Language language)
 {
-    return documentFault(path, result, language) + QLatin1Char(' ')
-           + QString::fromUtf8(kReadablePart.of(language));
+    return documentFault(path, result, language) + QLatin1Char(' ') + QString::fromUtf8(kReadablePart.of(language));
 }
 
 void replaceDocument(QTextEdit *box, QTextDocument *doc)

@@ -18,8 +18,7 @@ namespace numora {
 QString documentFault(const QString &path, const rtf::ReadResult &result, Language language);
 
 // The note above a document read in part: the fault, and that the readable part follows.
-QString damagedDocumentNote(const QString &path, const rtf::ReadResult &result,
-                            Language language);
+QString damagedDocumentNote(const QString &path, const rtf::ReadResult &result, Language language);
 
 // Shows `doc` in `box` and deletes the document the box showed before, which a text box does
 // not do for a document it is not the parent of.

@@ -145,16 +145,15 @@ int DocumentView::pageTarget(int from, bool down) const
 
 void DocumentView::keyPressEvent(QKeyEvent *event)
 {
-    const bool down = event->matches(QKeySequence::MoveToNextPage)
-                      || event->matches(QKeySequence::SelectNextPage);
-    const bool up = event->matches(QKeySequence::MoveToPreviousPage)
-                    || event->matches(QKeySequence::SelectPreviousPage);
+    const bool down = event->matches(QKeySequence::MoveToNextPage) || event->matches(QKeySequence::SelectNextPage);
+    const bool up =
+        event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::SelectPreviousPage);
     if (!down && !up) {
         QTextEdit::keyPressEvent(event);
         return;
     }
-    const bool select = event->matches(QKeySequence::SelectNextPage)
-                        || event->matches(QKeySequence::SelectPreviousPage);
+    const bool select =
+        event->matches(QKeySequence::SelectNextPage) || event->matches(QKeySequence::SelectPreviousPage);
     page(down, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     event->accept();
 }
@@ -180,8 +179,7 @@ void DocumentView::page(bool down, QTextCursor::MoveMode mode)
     qreal nearest = std::numeric_limits<qreal>::max();
     for (const LineExtent &line : lineExtents(*document())) {
         const qreal middle = (line.top + line.bottom) / 2;
-        if (line.top >= to && line.bottom <= to + viewport()->height()
-            && std::abs(middle - wanted) < nearest) {
+        if (line.top >= to && line.bottom <= to + viewport()->height() && std::abs(middle - wanted) < nearest) {
             nearest = std::abs(middle - wanted);
             y = middle;
         }

@@ -74,8 +74,7 @@ void RectShape::paintEvent(QPaintEvent *)
 HelpWindow::HelpWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("Numora Help"),
-                       .clientWidth = 6735, .clientHeight = 5700});
+    setUpWindow(this, {.title = QStringLiteral("Numora Help"), .clientWidth = 6735, .clientHeight = 5700});
 
     createGuideBox();
     createFlags();
@@ -135,18 +134,15 @@ void HelpWindow::flagClick(int flag)
     setBars(f.language);
 }
 
-void HelpWindow::filmClick()
-{
-    forms().show(names::Video);
-}
+void HelpWindow::filmClick() { forms().show(names::Video); }
 
 bool HelpWindow::loadGuide(const QString &path, Language language)
 {
     const rtf::ReadResult result = m_guideView->showFile(path, language);
     if (!result.ok) {
         // The language stays as it was, and the note speaks it.
-        m_guideView->showText(QString::fromUtf8(inForce(kGuideNotShown))
-                                  .arg(documentFault(path, result, interfaceLanguage())));
+        m_guideView->showText(
+            QString::fromUtf8(inForce(kGuideNotShown)).arg(documentFault(path, result, interfaceLanguage())));
         return false;
     }
     return true;

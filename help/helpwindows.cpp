@@ -19,11 +19,10 @@ void registerHelpWindows(Forms &forms)
 QWidget *loadVideoWindow()
 {
     using Create = QWidget *(*)();
-    if (const auto create = reinterpret_cast<Create>(moduleEntry(
-            programFile(QStringLiteral("numora-video")), "video", "numoraCreateVideoWindow")))
+    if (const auto create = reinterpret_cast<Create>(
+            moduleEntry(programFile(QStringLiteral("numora-video")), "video", "numoraCreateVideoWindow")))
         return create();
-    messages().show(VideoWindow::kFailureText, MsgButtons::Ok, {},
-                    MsgIcon::Critical);
+    messages().show(VideoWindow::kFailureText, MsgButtons::Ok, {}, MsgIcon::Critical);
     return nullptr;
 }
 

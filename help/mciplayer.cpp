@@ -38,8 +38,8 @@ HWND createNotifyWindow(MciPlayer *player)
     }();
     if (!registered)
         return nullptr;
-    HWND window = CreateWindowExW(0, kNotifyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(0, kNotifyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window)
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(player));
     return window;
@@ -53,7 +53,8 @@ class MciPlayer::PaintFilter : public QAbstractNativeEventFilter
 {
 public:
     PaintFilter(const MciPlayer *player, HWND window)
-        : m_player(player), m_window(window)
+        : m_player(player),
+          m_window(window)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -105,8 +106,7 @@ unsigned long MciPlayer::send(const QString &command, QString *answer) const
 {
     wchar_t text[128] = {};
     const MCIERROR error = mciSendStringW(reinterpret_cast<const wchar_t *>(command.utf16()), text,
-                                          DWORD(std::size(text)),
-                                          static_cast<HWND>(m_notifyWindow));
+                                          DWORD(std::size(text)), static_cast<HWND>(m_notifyWindow));
     if (answer)
         *answer = error == 0 ? QString::fromWCharArray(text) : QString();
     return error;
@@ -115,16 +115,12 @@ unsigned long MciPlayer::send(const QString &command, QString *answer) const
 VideoPlayer::Error MciPlayer::errorFor(unsigned long mciError)
 {
     switch (mciError) {
-    case 0:
-        return NoError;
-    case MCIERR_FILE_NOT_FOUND:
-        return FileMissing;
-    case MCIERR_FILE_READ:
-        return FileUnreadable;
+    case 0: return NoError;
+    case MCIERR_FILE_NOT_FOUND: return FileMissing;
+    case MCIERR_FILE_READ: return FileUnreadable;
     case MCIERR_DEVICE_NOT_INSTALLED:
     case MCIERR_INVALID_DEVICE_NAME:
-    case MCIERR_UNRECOGNIZED_COMMAND:
-        return NoDevice;
+    case MCIERR_UNRECOGNIZED_COMMAND: return NoDevice;
     default:
         // A file the device cannot read as a video, or one whose codec the system lacks (the
         // device then cannot load its driver for it).
@@ -171,8 +167,8 @@ void MciPlayer::setDisplay(VideoPicture *picture)
         QRect target = frameSize.isEmpty() ? picture->rect() : picture->frameRect(frameSize);
         // The device draws in the native window's pixels.
         const qreal ratio = picture->devicePixelRatioF();
-        target = QRect(qRound(target.x() * ratio), qRound(target.y() * ratio),
-                       qRound(target.width() * ratio), qRound(target.height() * ratio));
+        target = QRect(qRound(target.x() * ratio), qRound(target.y() * ratio), qRound(target.width() * ratio),
+                       qRound(target.height() * ratio));
         error = errorFor(send(QStringLiteral("put %1 destination at %2 %3 %4 %5")
                                   .arg(m_alias)
                                   .arg(target.x())

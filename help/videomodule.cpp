@@ -2,7 +2,4 @@
 // first referenced.
 #include "help/videowindow.h"
 
-extern "C" Q_DECL_EXPORT QWidget *numoraCreateVideoWindow()
-{
-    return new numora::VideoWindow;
-}
+extern "C" Q_DECL_EXPORT QWidget *numoraCreateVideoWindow() { return new numora::VideoWindow; }

@@ -7,9 +7,9 @@
 namespace numora {
 
 VideoPicture::VideoPicture(QWidget *parent)
-    : QWidget(parent)
-    , m_sink(new QVideoSink(this))
-    , m_frame(std::make_unique<QVideoFrame>())
+    : QWidget(parent),
+      m_sink(new QVideoSink(this)),
+      m_frame(std::make_unique<QVideoFrame>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
@@ -23,10 +23,7 @@ VideoPicture::VideoPicture(QWidget *parent)
 
 VideoPicture::~VideoPicture() = default;
 
-bool VideoPicture::hasFrame() const
-{
-    return m_frame->isValid();
-}
+bool VideoPicture::hasFrame() const { return m_frame->isValid(); }
 
 void VideoPicture::clear()
 {

@@ -40,23 +40,19 @@ VideoPlayer *createVideoPlayer()
 }
 
 MediaPlayer::MediaPlayer(QObject *parent)
-    : VideoPlayer(parent)
-    , m_player(new QMediaPlayer(this))
+    : VideoPlayer(parent),
+      m_player(new QMediaPlayer(this))
 {
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString &) {
-                fail(error == QMediaPlayer::AccessDeniedError ? FileUnreadable : NotPlayable);
-            });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
+        fail(error == QMediaPlayer::AccessDeniedError ? FileUnreadable : NotPlayable);
+    });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia)
             fail(NotPlayable);
     });
 }
 
-MediaPlayer::~MediaPlayer()
-{
-    close();
-}
+MediaPlayer::~MediaPlayer() { close(); }
 
 void MediaPlayer::open()
 {
@@ -75,10 +71,7 @@ void MediaPlayer::play()
         m_player->play();
 }
 
-void MediaPlayer::setDisplay(VideoPicture *picture)
-{
-    m_player->setVideoSink(picture->sink());
-}
+void MediaPlayer::setDisplay(VideoPicture *picture) { m_player->setVideoSink(picture->sink()); }
 
 void MediaPlayer::close()
 {
@@ -88,6 +81,5 @@ void MediaPlayer::close()
     m_player->stop();
     m_player->setSource(QUrl());
 }
-
 
 } // namespace numora

@@ -15,7 +15,14 @@ class VideoPlayer : public QObject
 {
     Q_OBJECT
 public:
-    enum Error { NoError = 0, FileMissing, FileUnreadable, NotPlayable, NoDevice };
+    enum Error
+    {
+        NoError = 0,
+        FileMissing,
+        FileUnreadable,
+        NotPlayable,
+        NoDevice
+    };
     Q_ENUM(Error)
 
     using QObject::QObject;

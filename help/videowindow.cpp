@@ -12,12 +12,15 @@
 namespace numora {
 
 VideoWindow::VideoWindow(VideoPlayer *player, QWidget *parent)
-    : Form(parent, fixedDialogFlags())
-    , m_videoPlayer(player ? player : createVideoPlayer())
+    : Form(parent, fixedDialogFlags()),
+      m_videoPlayer(player ? player : createVideoPlayer())
 {
     // No text of its own: the window keeps the application's font.
-    setUpWindow(this, {.title = QStringLiteral("Numora Help Video Player"),
-                       .clientWidth = 5310, .clientHeight = 5865, .font = std::nullopt});
+    setUpWindow(this,
+                {.title = QStringLiteral("Numora Help Video Player"),
+                 .clientWidth = 5310,
+                 .clientHeight = 5865,
+                 .font = std::nullopt});
 
     m_videoPicture = new VideoPicture(this);
     m_videoPicture->setObjectName(QStringLiteral("picVideo"));
@@ -28,8 +31,7 @@ VideoWindow::VideoWindow(VideoPlayer *player, QWidget *parent)
     m_videoPlayer->setParent(this);
     m_videoPlayer->setObjectName(QStringLiteral("mmcVideo"));
     // Queued, so that the box never opens inside the player's own notification.
-    connect(m_videoPlayer, &VideoPlayer::failed, this, &VideoWindow::reportFailure,
-            Qt::QueuedConnection);
+    connect(m_videoPlayer, &VideoPlayer::failed, this, &VideoWindow::reportFailure, Qt::QueuedConnection);
 }
 
 VideoWindow::~VideoWindow()

@@ -14,15 +14,9 @@ std::function<void(Language)> &follower()
 
 } // namespace
 
-Language interfaceLanguage()
-{
-    return engine::state().interfaceLanguage;
-}
+Language interfaceLanguage() { return engine::state().interfaceLanguage; }
 
-void setInterfaceLanguage(Language language)
-{
-    engine::state().interfaceLanguage = language;
-}
+void setInterfaceLanguage(Language language) { engine::state().interfaceLanguage = language; }
 
 void defaultLanguageToEnglish()
 {
@@ -38,9 +32,6 @@ void applyLanguage(Language language)
     setInterfaceLanguage(language);
 }
 
-void setLanguageFollower(std::function<void(Language)> f)
-{
-    follower() = std::move(f);
-}
+void setLanguageFollower(std::function<void(Language)> f) { follower() = std::move(f); }
 
 } // namespace numora

@@ -21,16 +21,11 @@ QString &chosenFolder()
 QString fileLanguage(Language language)
 {
     switch (language) {
-    case French:
-        return QStringLiteral("fr");
-    case German:
-        return QStringLiteral("de");
-    case Italian:
-        return QStringLiteral("it");
-    case Spanish:
-        return QStringLiteral("es");
-    default:
-        return {};
+    case French: return QStringLiteral("fr");
+    case German: return QStringLiteral("de");
+    case Italian: return QStringLiteral("it");
+    case Spanish: return QStringLiteral("es");
+    default: return {};
     }
 }
 
@@ -44,10 +39,7 @@ QStringList translationsFolders()
 
 } // namespace
 
-void setQtTranslationsFolder(const QString &folder)
-{
-    chosenFolder() = folder;
-}
+void setQtTranslationsFolder(const QString &folder) { chosenFolder() = folder; }
 
 void applyQtTexts(Language language)
 {

@@ -9,7 +9,13 @@
 namespace numora::rtf {
 
 // How a font's bytes map to characters: through a code page, or through a symbol font's own table.
-enum class FontEncoding { CodePage, Symbol, Wingdings, OtherSymbol };
+enum class FontEncoding
+{
+    CodePage,
+    Symbol,
+    Wingdings,
+    OtherSymbol
+};
 
 // The Windows code page of an RTF \fcharset, or 0 when the charset means "the document's".
 int codePageForCharset(int charset);
@@ -28,7 +34,8 @@ bool isKnownCodePage(int codePage);
 QString decode(const QByteArray &bytes, int codePage, FontEncoding encoding = FontEncoding::CodePage);
 
 namespace detail {
-struct SingleBytePage {
+struct SingleBytePage
+{
     int codePage;
     std::array<char16_t, 128> high;
 };

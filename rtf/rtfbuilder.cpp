@@ -11,14 +11,17 @@ namespace numora::rtf {
 
 namespace {
 
-constexpr int maxTableRows = 1000;  // a longer table goes on in a new one, which keeps laying it out quick
+constexpr int maxTableRows = 1000; // a longer table goes on in a new one, which keeps laying it out quick
 
 } // namespace
 
 DocumentBuilder::DocumentBuilder(QTextDocument &doc, const Limits &limits, Progress &progress)
-    : m_doc(doc), m_cursor(&doc), m_limits(limits), m_progress(progress), m_pictures(doc)
-{
-}
+    : m_doc(doc),
+      m_cursor(&doc),
+      m_limits(limits),
+      m_progress(progress),
+      m_pictures(doc)
+{}
 
 void DocumentBuilder::begin() { m_cursor.beginEditBlock(); }
 
@@ -80,9 +83,9 @@ bool DocumentBuilder::addBlocks(int count)
         m_blocks += count;
         return true;
     }
-    m_progress.damage(ReadError::TooLong, m_progress.pos,
-                      QStringLiteral("The document has more than %1 paragraphs; the rest is left out.")
-                          .arg(m_limits.paragraphs));
+    m_progress.damage(
+        ReadError::TooLong, m_progress.pos,
+        QStringLiteral("The document has more than %1 paragraphs; the rest is left out.").arg(m_limits.paragraphs));
     m_progress.done = true;
     return false;
 }
@@ -252,7 +255,7 @@ void DocumentBuilder::row(const GroupState &s)
     closeSurrogate(s);
     m_rowOpen = false;
     if (!m_table || m_rowFinished)
-        return;  // a row with no cell in it shows nothing
+        return; // a row with no cell in it shows nothing
     flushRun();
     // Text after the row's last \cell stays in the cell it went into.
     if (!m_cellEnded && !m_pendingBlock) {
@@ -315,7 +318,7 @@ void DocumentBuilder::enterCell()
         ++m_column;
         moveToCell();
     } else {
-        m_pendingCell = true;  // cells past the last column share it, after a tab
+        m_pendingCell = true; // cells past the last column share it, after a tab
     }
 }
 
@@ -410,7 +413,6 @@ void DocumentBuilder::finishRow()
         m_table->cellAt(m_row, c).setFormat(f);
     }
 }
-
 
 void DocumentBuilder::picture(Picture &pic, const GroupState &s)
 {

@@ -19,7 +19,8 @@ class QTextTable;
 
 namespace numora::rtf {
 
-class DocumentBuilder {
+class DocumentBuilder
+{
 public:
     DocumentBuilder(QTextDocument &doc, const Limits &limits, Progress &progress);
 
@@ -85,12 +86,12 @@ private:
 
     // Tables: the row definition in force, and where in the open table the text goes.
     RowDef m_rowDef;
-    bool m_rowOpen = false;  // a row was defined and has not ended yet
+    bool m_rowOpen = false; // a row was defined and has not ended yet
     QTextTable *m_table = nullptr;
     int m_row = 0;
     int m_column = 0;
-    bool m_cellEnded = false;    // the next text starts the next cell
-    bool m_rowFinished = false;  // the next text starts a new row
+    bool m_cellEnded = false;   // the next text starts the next cell
+    bool m_rowFinished = false; // the next text starts a new row
     bool m_tableAligned = false;
     QList<QTextLength> m_widths;
 };

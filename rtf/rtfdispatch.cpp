@@ -16,7 +16,10 @@ constexpr int maxTabStops = 64;
 } // namespace
 
 Dispatcher::Dispatcher(std::string_view data, std::size_t start, DocumentBuilder &builder, Progress &progress)
-    : m_data(data), m_tokenizer(data, start), m_builder(builder), m_progress(progress)
+    : m_data(data),
+      m_tokenizer(data, start),
+      m_builder(builder),
+      m_progress(progress)
 {
     m_progress.pos = qsizetype(start);
 }
@@ -61,7 +64,7 @@ void Dispatcher::token(const Token &t)
         m_progress.pos = qsizetype(t.end);
         word(t);
         break;
-    case Token::Binary:  // taken with its word
+    case Token::Binary: // taken with its word
         m_progress.pos = qsizetype(t.end);
         break;
     case Token::Hex:
@@ -82,11 +85,8 @@ void Dispatcher::token(const Token &t)
         }
         controlSymbol(t.symbol);
         break;
-    case Token::Text:
-        textBytes(t);
-        break;
-    case Token::End:
-        break;
+    case Token::Text: textBytes(t); break;
+    case Token::End: break;
     }
 }
 
@@ -108,10 +108,11 @@ void Dispatcher::openGroup(std::size_t at)
     flushBytes();
     if (qsizetype(m_stack.size()) >= maxGroupDepth) {
         m_overflow = 1;
-        m_progress.damage(ReadError::TooDeep, qsizetype(at),
-                          QStringLiteral("Groups are nested deeper than %1 levels at byte %2; the deeper part is left out.")
-                              .arg(maxGroupDepth)
-                              .arg(at));
+        m_progress.damage(
+            ReadError::TooDeep, qsizetype(at),
+            QStringLiteral("Groups are nested deeper than %1 levels at byte %2; the deeper part is left out.")
+                .arg(maxGroupDepth)
+                .arg(at));
         return;
     }
     if (m_stack.empty()) {
@@ -192,30 +193,15 @@ void Dispatcher::controlSymbol(char c)
     switch (c) {
     case '\\':
     case '{':
-    case '}':
-        byteText(static_cast<unsigned char>(c));
-        break;
-    case '~':
-        emitText(QString(QChar(0x00A0)));
-        break;
-    case '-':
-        emitText(QString(QChar(0x00AD)));
-        break;
-    case '_':
-        emitText(QString(QChar(0x2011)));
-        break;
-    case '*':
-        m_star = true;
-        break;
+    case '}': byteText(static_cast<unsigned char>(c)); break;
+    case '~': emitText(QString(QChar(0x00A0))); break;
+    case '-': emitText(QString(QChar(0x00AD))); break;
+    case '_': emitText(QString(QChar(0x2011))); break;
+    case '*': m_star = true; break;
     case '\r':
-    case '\n':
-        paragraph();
-        break;
-    case '\t':
-        emitText(QStringLiteral("\t"));
-        break;
-    default:
-        break;
+    case '\n': paragraph(); break;
+    case '\t': emitText(QStringLiteral("\t")); break;
+    default: break;
     }
 }
 
@@ -280,11 +266,9 @@ void Dispatcher::controlWord(const Token &word)
             pictureWord(kw, word.param);
         break;
     case WordGroup::Destination:
-    case WordGroup::Other:
-        break;
+    case WordGroup::Other: break;
     }
 }
-
 
 void Dispatcher::documentWord(Kw kw, const Token &word)
 {
@@ -484,24 +468,15 @@ void Dispatcher::destination(Kw kw, std::size_t start)
         s.dest = Dest::Picture;
         m_picture = Picture{.start = qsizetype(start), .depth = qsizetype(m_stack.size())};
         break;
-    case Kw::FieldInst:
-        s.dest = Dest::FieldInst;
-        break;
+    case Kw::FieldInst: s.dest = Dest::FieldInst; break;
     case Kw::FieldResult:
         if (const int link = fieldLink(); link >= 0)
             s.chr.link = link;
         break;
-    case Kw::Field:
-        m_fields.push_back(Field{.depth = qsizetype(m_stack.size())});
-        break;
-    case Kw::Upr:
-        s.dest = Dest::UprAnsi;
-        break;
-    case Kw::NestTableProps:
-        s.dest = Dest::NestTableProps;
-        break;
-    default:
-        break;
+    case Kw::Field: m_fields.push_back(Field{.depth = qsizetype(m_stack.size())}); break;
+    case Kw::Upr: s.dest = Dest::UprAnsi; break;
+    case Kw::NestTableProps: s.dest = Dest::NestTableProps; break;
+    default: break;
     }
 }
 
@@ -563,8 +538,7 @@ void Dispatcher::byteText(unsigned char b)
         break;
     case Dest::Skip:
     case Dest::UprAnsi:
-    case Dest::NestTableProps:
-        break;
+    case Dest::NestTableProps: break;
     }
 }
 

@@ -19,7 +19,8 @@
 
 namespace numora::rtf {
 
-class Dispatcher {
+class Dispatcher
+{
 public:
     // `start` is the offset of the document's opening brace in data.
     Dispatcher(std::string_view data, std::size_t start, DocumentBuilder &builder, Progress &progress);
@@ -30,10 +31,11 @@ public:
     int defaultTab() const { return m_defaultTab; }
 
 private:
-    struct Field {
+    struct Field
+    {
         qsizetype depth = 0;
         QString instruction = {};
-        int link = -2;  // -2: not looked at yet, -1: no link
+        int link = -2; // -2: not looked at yet, -1: no link
     };
 
     GroupState &state()
@@ -81,7 +83,7 @@ private:
     int m_overflow = 0;
     int m_skip = 0;
     bool m_star = false;
-    std::size_t m_contentAfterClose = 0;  // where text goes on after a brace that closed the document
+    std::size_t m_contentAfterClose = 0; // where text goes on after a brace that closed the document
 
     int m_docCodePage = ansiCodePage;
     int m_defaultTab = 720;

@@ -38,7 +38,7 @@ ReadResult readFile(const QString &path, QTextDocument &doc)
         return failure(ReadError::FileTooLarge, -1,
                        QStringLiteral("The file \"%1\" is too large to be a document (%2 MB; at most %3 MB).")
                            .arg(path)
-                           .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024))  // rounded up: more than the limit
+                           .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024)) // rounded up: more than the limit
                            .arg(maxFileSize / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -12,8 +12,8 @@ constexpr int maxColors = 32768;
 
 size_t hashOf(const CharProps &c)
 {
-    return qHashMulti(0, c.font, c.halfPoints, c.color, c.background, c.link, c.vertical, c.bold, c.italic,
-                      c.underline, c.strike, c.hidden, c.caps, c.smallCaps);
+    return qHashMulti(0, c.font, c.halfPoints, c.color, c.background, c.link, c.vertical, c.bold, c.italic, c.underline,
+                      c.strike, c.hidden, c.caps, c.smallCaps);
 }
 
 void FormatTables::addFont(const FontEntry &entry, int docCodePage)
@@ -116,7 +116,8 @@ QTextBlockFormat blockFormat(const ParaProps &para)
     f.setBottomMargin(std::max(0.0, px(para.after)));
     if (para.lineSpacing != 0) {
         if (para.lineMultiple && para.lineSpacing > 0)
-            f.setLineHeight(std::clamp(para.lineSpacing * 100.0 / 240.0, 50.0, 500.0), QTextBlockFormat::ProportionalHeight);
+            f.setLineHeight(std::clamp(para.lineSpacing * 100.0 / 240.0, 50.0, 500.0),
+                            QTextBlockFormat::ProportionalHeight);
         else if (para.lineSpacing > 0)
             f.setLineHeight(px(para.lineSpacing), QTextBlockFormat::MinimumHeight);
         else
@@ -124,8 +125,7 @@ QTextBlockFormat blockFormat(const ParaProps &para)
     }
     // Tab stops are kept in twips from the margin; the text engine measures them from where the
     // first line starts. A hanging indent is a tab stop of its own.
-    const int lineStart = std::clamp(para.left, -maxTwips, maxTwips)
-                          + std::clamp(para.first, -maxTwips, maxTwips);
+    const int lineStart = std::clamp(para.left, -maxTwips, maxTwips) + std::clamp(para.first, -maxTwips, maxTwips);
     QList<QTextOption::Tab> tabs;
     bool hanging = para.first < 0 && para.left > 0;
     QList<QTextOption::Tab> stops = para.tabs;

@@ -20,14 +20,21 @@
 namespace numora::rtf {
 
 inline constexpr double twipsPerPixel = 15.0;
-inline constexpr int maxPictureSide = 4000;  // pixels shown, each way
+inline constexpr int maxPictureSide = 4000; // pixels shown, each way
 // Lengths in twips (indents, tab stops, cell edges) are kept within the side of the largest picture.
 inline constexpr int maxTwips = maxPictureSide * 15;
 
-enum class Align : quint8 { Left, Center, Right, Justify };
+enum class Align : quint8
+{
+    Left,
+    Center,
+    Right,
+    Justify
+};
 
-struct CharProps {
-    int font = -1;  // -1: the document's default font
+struct CharProps
+{
+    int font = -1; // -1: the document's default font
     int halfPoints = 24;
     int color = 0;
     int background = 0;
@@ -45,7 +52,8 @@ struct CharProps {
 
 size_t hashOf(const CharProps &c);
 
-struct ParaProps {
+struct ParaProps
+{
     Align align = Align::Left;
     int left = 0;
     int right = 0;
@@ -62,7 +70,8 @@ struct ParaProps {
 QTextBlockFormat blockFormat(const ParaProps &para);
 
 // A font table entry as it is read, up to its closing semicolon.
-struct FontEntry {
+struct FontEntry
+{
     bool active = false;
     int number = 0;
     int charset = -1;
@@ -72,11 +81,12 @@ struct FontEntry {
 };
 
 // The document's fonts, colours and link targets, which character properties refer to by number.
-class FormatTables {
+class FormatTables
+{
 public:
     void addFont(const FontEntry &entry, int docCodePage);
     void clearColors() { m_colors.clear(); }
-    void addColor(std::optional<QColor> color);  // nullopt: the "auto" colour
+    void addColor(std::optional<QColor> color); // nullopt: the "auto" colour
     int addLink(const QString &url);
 
     int defaultFont = 0;
@@ -87,7 +97,8 @@ public:
     QTextCharFormat charFormat(const CharProps &chr) const;
 
 private:
-    struct Font {
+    struct Font
+    {
         QString name;
         int charset = -1;
         int codePage = 0;

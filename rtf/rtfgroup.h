@@ -8,9 +8,20 @@
 namespace numora::rtf {
 
 // Where the text of a group goes.
-enum class Dest : quint8 { Text, Skip, FontTable, ColorTable, Picture, FieldInst, UprAnsi, NestTableProps };
+enum class Dest : quint8
+{
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    Picture,
+    FieldInst,
+    UprAnsi,
+    NestTableProps
+};
 
-struct GroupState {
+struct GroupState
+{
     CharProps chr;
     ParaProps para;
     Dest dest = Dest::Text;
@@ -21,7 +32,8 @@ struct GroupState {
 };
 
 // How far reading got: the byte it is at, whether it stopped, and the first fault met.
-struct Progress {
+struct Progress
+{
     qsizetype pos = 0;
     bool done = false;
     ReadResult result;

@@ -14,6 +14,7 @@ constexpr int maxWordLength = 32;
 
 const std::unordered_map<std::string_view, Keyword> &keywords()
 {
+    // clang-format off
     static const std::unordered_map<std::string_view, Keyword> map = [] {
         std::unordered_map<std::string_view, Keyword> m;
         for (auto name : {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer",
@@ -106,6 +107,7 @@ const std::unordered_map<std::string_view, Keyword> &keywords()
             m.emplace(name, Keyword{Kw::CellVertical, v});
         return m;
     }();
+    // clang-format on
     return map;
 }
 

@@ -10,6 +10,7 @@
 namespace numora::rtf {
 
 // Destinations come first, up to SkipDest; then the words of each group together.
+// clang-format off
 enum class Kw : quint8 {
     // Destinations
     FontTable, ColorTable, Pict, FieldInst, FieldResult, Field, Upr, Ud, NestTableProps, Transparent, SkipDest,
@@ -32,10 +33,20 @@ enum class Kw : quint8 {
     PngBlip, JpegBlip, MetafileBlip, BitmapBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     Bin,
 };
+// clang-format on
 
-
-enum class WordGroup : quint8 {
-    Destination, Document, Break, RowDefinition, Paragraph, Character, FontTable, ColorTable, Picture, Other
+enum class WordGroup : quint8
+{
+    Destination,
+    Document,
+    Break,
+    RowDefinition,
+    Paragraph,
+    Character,
+    FontTable,
+    ColorTable,
+    Picture,
+    Other
 };
 
 inline WordGroup groupOf(Kw kw)
@@ -61,9 +72,10 @@ inline WordGroup groupOf(Kw kw)
     return WordGroup::Other;
 }
 
-struct Keyword {
+struct Keyword
+{
     Kw kw;
-    char16_t ch = 0;  // the character of a Char word; the variant of a table word
+    char16_t ch = 0; // the character of a Char word; the variant of a table word
 };
 
 // The keyword of a control word's name, if the reader knows it.

@@ -35,9 +35,11 @@ constexpr engine::PerLanguage<std::array<const char *, faultCount>> kFaults{{
         "Le fichier « %1 » est trop volumineux pour être un document (%2 Mo au maximum).",
         "Le fichier « %1 » est vide.",
         "Le fichier « %1 » n’est pas un document RTF.",
-        "Le fichier « %1 » est endommagé : il se termine avant que tous ses groupes soient fermés et est peut-être tronqué.",
+        "Le fichier « %1 » est endommagé : il se termine avant que tous ses groupes soient fermés et est peut-être "
+        "tronqué.",
         "Le fichier « %1 » est endommagé : l’accolade fermante à l’octet %2 n’a pas d’accolade ouvrante.",
-        "Le fichier « %1 » est endommagé : ses groupes sont imbriqués trop profondément à l’octet %2 ; la partie la plus profonde est omise.",
+        "Le fichier « %1 » est endommagé : ses groupes sont imbriqués trop profondément à l’octet %2 ; la partie la "
+        "plus profonde est omise.",
         "Le fichier « %1 » est endommagé : une image à l’octet %2 n’a pas pu être décodée.",
         "Le fichier « %1 » est plus long que ce que le programme peut afficher ; la suite est omise.",
     },
@@ -49,9 +51,11 @@ constexpr engine::PerLanguage<std::array<const char *, faultCount>> kFaults{{
         "Die Datei „%1“ ist zu groß für ein Dokument (höchstens %2 MB).",
         "Die Datei „%1“ ist leer.",
         "Die Datei „%1“ ist kein RTF-Dokument.",
-        "Die Datei „%1“ ist beschädigt: Sie endet, bevor alle ihre Gruppen geschlossen sind, und ist vielleicht unvollständig.",
+        "Die Datei „%1“ ist beschädigt: Sie endet, bevor alle ihre Gruppen geschlossen sind, und ist vielleicht "
+        "unvollständig.",
         "Die Datei „%1“ ist beschädigt: Zur schließenden Klammer bei Byte %2 fehlt die öffnende.",
-        "Die Datei „%1“ ist beschädigt: Ihre Gruppen sind bei Byte %2 zu tief verschachtelt; der tiefere Teil wird ausgelassen.",
+        "Die Datei „%1“ ist beschädigt: Ihre Gruppen sind bei Byte %2 zu tief verschachtelt; der tiefere Teil wird "
+        "ausgelassen.",
         "Die Datei „%1“ ist beschädigt: Ein Bild bei Byte %2 konnte nicht dekodiert werden.",
         "Die Datei „%1“ ist länger, als das Programm anzeigen kann; der Rest wird ausgelassen.",
     },
@@ -63,9 +67,11 @@ constexpr engine::PerLanguage<std::array<const char *, faultCount>> kFaults{{
         "Il file «%1» è troppo grande per essere un documento (al massimo %2 MB).",
         "Il file «%1» è vuoto.",
         "Il file «%1» non è un documento RTF.",
-        "Il file «%1» è danneggiato: termina prima che tutti i suoi gruppi siano chiusi, quindi potrebbe essere incompleto.",
+        "Il file «%1» è danneggiato: termina prima che tutti i suoi gruppi siano chiusi, quindi potrebbe essere "
+        "incompleto.",
         "Il file «%1» è danneggiato: la parentesi graffa di chiusura al byte %2 non ha una parentesi di apertura.",
-        "Il file «%1» è danneggiato: i suoi gruppi sono annidati troppo in profondità al byte %2; la parte più interna viene tralasciata.",
+        "Il file «%1» è danneggiato: i suoi gruppi sono annidati troppo in profondità al byte %2; la parte più interna "
+        "viene tralasciata.",
         "Il file «%1» è danneggiato: non è stato possibile decodificare un’immagine al byte %2.",
         "Il file «%1» è più lungo di quanto il programma possa mostrare; il resto viene tralasciato.",
     },
@@ -77,9 +83,11 @@ constexpr engine::PerLanguage<std::array<const char *, faultCount>> kFaults{{
         "El archivo «%1» es demasiado grande para ser un documento (como máximo %2 MB).",
         "El archivo «%1» está vacío.",
         "El archivo «%1» no es un documento RTF.",
-        "El archivo «%1» está dañado: termina antes de que se cierren todos sus grupos, por lo que puede estar incompleto.",
+        "El archivo «%1» está dañado: termina antes de que se cierren todos sus grupos, por lo que puede estar "
+        "incompleto.",
         "El archivo «%1» está dañado: la llave de cierre del byte %2 no tiene llave de apertura.",
-        "El archivo «%1» está dañado: sus grupos están anidados a demasiada profundidad en el byte %2; se omite la parte más profunda.",
+        "El archivo «%1» está dañado: sus grupos están anidados a demasiada profundidad en el byte %2; se omite la "
+        "parte más profunda.",
         "El archivo «%1» está dañado: no se ha podido descodificar una imagen en el byte %2.",
         "El archivo «%1» es más largo de lo que el programa puede mostrar; se omite el resto.",
     },

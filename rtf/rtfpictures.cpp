@@ -12,10 +12,10 @@
 namespace numora::rtf {
 
 namespace {
-constexpr qint64 maxImageBytes = 256LL * 1024 * 1024;     // all pictures of one document
-constexpr qint64 maxFrameBytes = 16LL * 1024 * 1024;      // outlines of pictures not shown
-constexpr qint64 minImageCost = 1024;                     // counted for each picture, however small
-constexpr qint64 maxNaturalPixels = 32LL * 1024 * 1024;    // larger pictures are not decoded
+constexpr qint64 maxImageBytes = 256LL * 1024 * 1024;   // all pictures of one document
+constexpr qint64 maxFrameBytes = 16LL * 1024 * 1024;    // outlines of pictures not shown
+constexpr qint64 minImageCost = 1024;                   // counted for each picture, however small
+constexpr qint64 maxNaturalPixels = 32LL * 1024 * 1024; // larger pictures are not decoded
 } // namespace
 
 QString PictureStore::addImage(const QImage &image)

@@ -13,9 +13,17 @@ class QTextDocument;
 
 namespace numora::rtf {
 
-enum class PictKind : quint8 { None, Png, Jpeg, Metafile, Bitmap };
+enum class PictKind : quint8
+{
+    None,
+    Png,
+    Jpeg,
+    Metafile,
+    Bitmap
+};
 
-struct Picture {
+struct Picture
+{
     qsizetype start = 0;
     qsizetype depth = 0;
     PictKind kind = PictKind::None;
@@ -31,15 +39,19 @@ struct Picture {
 
 // Adds the pictures of one document to it as image resources named "rtfimage:N", keeping
 // within the memory a document's pictures may take.
-class PictureStore {
+class PictureStore
+{
 public:
-    explicit PictureStore(QTextDocument &doc) : m_doc(doc) {}
+    explicit PictureStore(QTextDocument &doc)
+        : m_doc(doc)
+    {}
 
-    struct Placed {
-        bool shown = false;    // false: the picture has no size and is left out
-        bool damaged = false;  // its data could not be decoded (it shows as an outline)
-        QString name;          // the image resource
-        QSize size;            // in pixels
+    struct Placed
+    {
+        bool shown = false;   // false: the picture has no size and is left out
+        bool damaged = false; // its data could not be decoded (it shows as an outline)
+        QString name;         // the image resource
+        QSize size;           // in pixels
     };
 
     // Decodes the picture, or makes an outline of its size when it cannot be shown.

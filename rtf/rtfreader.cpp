@@ -68,7 +68,7 @@ void appendLines(QTextFrame::iterator it, QStringList &lines)
                     for (int c = 0; c < table->columns(); ++c) {
                         const QTextTableCell cell = table->cellAt(r, c);
                         if (cell.row() != r || cell.column() != c)
-                            continue;  // covered by a spanning cell
+                            continue; // covered by a spanning cell
                         QStringList paragraphs;
                         appendLines(cell.begin(), paragraphs);
                         cells.append(paragraphs.join(u'\n'));

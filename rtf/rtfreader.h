@@ -10,29 +10,31 @@ class QTextDocument;
 namespace numora::rtf {
 
 // What happened to a document; the position of the fault goes with it in ReadResult.
-enum class ReadError {
+enum class ReadError
+{
     None,
     FileMissing,
-    Folder,          // the path names a folder
-    NotAllowed,      // the file may not be read by this user
-    FileUnreadable,  // opening or reading it failed otherwise
+    Folder,         // the path names a folder
+    NotAllowed,     // the file may not be read by this user
+    FileUnreadable, // opening or reading it failed otherwise
     FileTooLarge,
     Empty,
     NotRtf,
     // The faults below are read past: the document shows everything around them.
-    CutShort,    // the file ends before all its groups are closed (the position is its size)
-    StrayBrace,  // a closing brace has no opening brace
+    CutShort,   // the file ends before all its groups are closed (the position is its size)
+    StrayBrace, // a closing brace has no opening brace
     TooDeep,
     BadPicture,
-    TooLong,  // more paragraphs or formats than a document needs: the rest is left out
+    TooLong, // more paragraphs or formats than a document needs: the rest is left out
 };
 
-struct ReadResult {
-    bool ok = true;           // false: nothing could be read and the document is left empty
-    bool damaged = false;     // read, but part of the file was damaged; code tells what
+struct ReadResult
+{
+    bool ok = true;       // false: nothing could be read and the document is left empty
+    bool damaged = false; // read, but part of the file was damaged; code tells what
     ReadError code = ReadError::None;
-    QString error;            // the reason in detail, in English
-    qsizetype position = -1;  // byte offset of the (first) fault, -1 when there is none
+    QString error;           // the reason in detail, in English
+    qsizetype position = -1; // byte offset of the (first) fault, -1 when there is none
 };
 
 // Groups nested deeper than this are dropped with everything in them.
@@ -47,7 +49,8 @@ inline constexpr int maxTableColumns = 64;
 inline constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
 // How much of a document is read before the rest is left out as TooLong.
-struct Limits {
+struct Limits
+{
     int paragraphs = maxParagraphs;
     qsizetype formats = maxFormats;
 };

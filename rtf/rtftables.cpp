@@ -17,9 +17,7 @@ void applyRowWord(RowDef &def, const Keyword &entry, int param)
 {
     const int p = param;
     switch (entry.kw) {
-    case Kw::RowDefaults:
-        def = RowDef{};
-        break;
+    case Kw::RowDefaults: def = RowDef{}; break;
     case Kw::CellX:
         if (def.cells.size() < size_t(maxTableColumns)) {
             def.next.right = std::clamp(p, -maxTwips, maxTwips);

@@ -14,25 +14,28 @@
 
 namespace numora::rtf {
 
-inline constexpr int defaultCellGap = 108;  // twips of space each side of a cell's text
+inline constexpr int defaultCellGap = 108; // twips of space each side of a cell's text
 
-struct CellBorder {
+struct CellBorder
+{
     QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_None;
-    int width = 0;  // twips
+    int width = 0; // twips
     int color = 0;
 };
 
 // One cell of a row definition: its right edge and its borders (top, left, bottom, right).
-struct CellDef {
+struct CellDef
+{
     int right = 0;
     std::array<CellBorder, 4> borders{};
-    qint8 vertical = -1;  // -1 top, 0 centre, 1 bottom
+    qint8 vertical = -1; // -1 top, 0 centre, 1 bottom
 };
 
-struct RowDef {
+struct RowDef
+{
     std::vector<CellDef> cells;
-    CellDef next;     // the cell being defined, up to its \cellx
-    int border = -1;  // the side of `next` that border words set, -1 none
+    CellDef next;    // the cell being defined, up to its \cellx
+    int border = -1; // the side of `next` that border words set, -1 none
     Align align = Align::Left;
     int left = 0;
     int gap = defaultCellGap;

@@ -52,7 +52,7 @@ Token Tokenizer::next()
     }
     ++m_pos;
     if (m_pos >= n)
-        return Token{.kind = Token::End, .start = start, .end = n};  // a lone backslash at the end
+        return Token{.kind = Token::End, .start = start, .end = n}; // a lone backslash at the end
     const char after = m_data[m_pos];
     if (isAsciiLetter(after))
         return word(start);

@@ -64,8 +64,8 @@ constexpr PerLanguage<SaveTexts> kSaveTexts{{
 } // namespace
 
 DisplayWindow::DisplayWindow(engine::LottKind kind, QWidget *parent)
-    : Form(parent, fixedSingleFlags())
-    , m_kind(kind)
+    : Form(parent, fixedSingleFlags()),
+      m_kind(kind)
 {
     const Variant &v = variant(kind);
     setUpWindow(this, v.window);
@@ -140,12 +140,8 @@ QString DisplayWindow::pdfFileName(engine::LottKind kind, const QDate &date)
 {
     QString lottery;
     switch (kind) {
-    case engine::LottKind::SixFortyNine:
-        lottery = QStringLiteral("649");
-        break;
-    case engine::LottKind::SuperSeven:
-        lottery = QStringLiteral("super7");
-        break;
+    case engine::LottKind::SixFortyNine: lottery = QStringLiteral("649"); break;
+    case engine::LottKind::SuperSeven: lottery = QStringLiteral("super7"); break;
     case engine::LottKind::Custom:
         lottery = QStringLiteral("custom-%1-%2").arg(engine::drawnOf(kind)).arg(engine::ballsOf(kind));
         break;
@@ -164,8 +160,8 @@ void DisplayWindow::savePdf()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString offered = QDir(folder).filePath(pdfFileName(m_kind, QDate::currentDate()));
-    const QString path = saveDialogs().askSavePath(this, QString::fromUtf8(texts.title), offered,
-                                                   QString::fromUtf8(texts.filter));
+    const QString path =
+        saveDialogs().askSavePath(this, QString::fromUtf8(texts.title), offered, QString::fromUtf8(texts.filter));
     if (path.isEmpty())
         return;
     PdfPrinter pdf(path);
@@ -173,8 +169,7 @@ void DisplayWindow::savePdf()
         pdf.printLine(line);
     const PrintResult result = pdf.endDoc();
     if (!result.ok)
-        messages().show(result.error, MsgButtons::Ok, QString::fromUtf8(texts.title),
-                        MsgIcon::Critical);
+        messages().show(result.error, MsgButtons::Ok, QString::fromUtf8(texts.title), MsgIcon::Critical);
 }
 
 QString DisplayWindow::ticketsText() const

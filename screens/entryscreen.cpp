@@ -39,7 +39,7 @@ struct Variant
     WindowDesign window;
     bool centred;
     const char *picture;
-    int buttons;     // btnS1 to btnS<buttons>
+    int buttons; // btnS1 to btnS<buttons>
     int perRow;
     TwipsRect firstButton; // btnS1
     int pitchAcross;
@@ -64,8 +64,10 @@ const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
         {
-            .window = {.title = "Numora- Enter  6 lucky numbers", .icon = "icon-649",
-                       .clientWidth = 5775, .clientHeight = 5370},
+            .window = {.title = "Numora- Enter  6 lucky numbers",
+                       .icon = "icon-649",
+                       .clientWidth = 5775,
+                       .clientHeight = 5370},
             .centred = true,
             .picture = "entry649",
             .buttons = 49,
@@ -90,8 +92,7 @@ const Variant &variant(LottKind kind)
             .tip = {nullptr, nullptr},
         },
         {
-            .window = {.title = "Enter 7 lucky numbers", .icon = "icon-s7",
-                       .clientWidth = 5760, .clientHeight = 5370},
+            .window = {.title = "Enter 7 lucky numbers", .icon = "icon-s7", .clientWidth = 5760, .clientHeight = 5370},
             .centred = false,
             .picture = "entryS7",
             .buttons = 47,
@@ -116,8 +117,7 @@ const Variant &variant(LottKind kind)
                     "When a number button is clicked it is shown in this space"},
         },
         {
-            .window = {.title = "Enter Custom Lottery ", .icon = "icon-cst",
-                       .clientWidth = 5520, .clientHeight = 5580},
+            .window = {.title = "Enter Custom Lottery ", .icon = "icon-cst", .clientWidth = 5520, .clientHeight = 5580},
             .centred = false,
             .picture = "entryCst",
             .buttons = 80,
@@ -146,12 +146,10 @@ const Variant &variant(LottKind kind)
 
 // The 6/49 tip by interface language.
 constexpr PerLanguage<Tip> kTips649{{
-    {"Start Picking by clicking the number buttons",
-     "When a number button is clicked it is shown in the space below"},
+    {"Start Picking by clicking the number buttons", "When a number button is clicked it is shown in the space below"},
     {"Commencement cueillant à cliqueter près l' haut boutons",
      "du nombre chanceux poser Lorsqu'un le nombre boutonner est"},
-    {"Beginn pflücken durch Reißen die Spitze zuknöpft",
-     "Wenn ein Zahlen zuknöpfen wird geklappern"},
+    {"Beginn pflücken durch Reißen die Spitze zuknöpft", "Wenn ein Zahlen zuknöpfen wird geklappern"},
     {"Start Picking by clicking gli numero bottone",
      "Assestata quando poiché numero bottone is clicked esso is indica in gli spazio below"},
     {"a pico tu 649 lucky númeroses", "Cuando un número abotonar es hacer tictac él es mostrada"},
@@ -168,7 +166,10 @@ constexpr int kCaptionGap = 60;
 
 // The custom title label by interface language.
 constexpr PerLanguage<const char *> kCstSetCaptions{{
-    "Lucky number set", "Nombre Chanceux", "Glücklich Zahlen setzen", "Lucky numero assestata",
+    "Lucky number set",
+    "Nombre Chanceux",
+    "Glücklich Zahlen setzen",
+    "Lucky numero assestata",
     "Lucky number set",
 }};
 
@@ -181,8 +182,8 @@ void place(QWidget *widget, const Control &control)
 } // namespace
 
 EntryScreen::EntryScreen(LottKind kind, QWidget *parent)
-    : Form(parent, fixedSingleFlags())
-    , m_kind(kind)
+    : Form(parent, fixedSingleFlags()),
+      m_kind(kind)
 {
     const Variant &v = variant(kind);
     setUpWindow(this, v.window);
@@ -200,9 +201,8 @@ void EntryScreen::createNumberButtons()
         const int row = (n - 1) / v.perRow;
         auto *button = new QPushButton(QString::number(n), this);
         button->setObjectName(QStringLiteral("btnS%1").arg(n));
-        placeTwips(button, v.firstButton.left + column * v.pitchAcross,
-                   v.firstButton.top + row * v.pitchDown, v.firstButton.width,
-                   v.firstButton.height);
+        placeTwips(button, v.firstButton.left + column * v.pitchAcross, v.firstButton.top + row * v.pitchDown,
+                   v.firstButton.width, v.firstButton.height);
         connect(button, &QPushButton::clicked, this, [this, n] { numberClick(n); });
         m_numbers.append(button);
     }
@@ -247,8 +247,7 @@ void EntryScreen::createControls()
     connect(m_quickPick, &QPushButton::clicked, this, &EntryScreen::quickPickClick);
     connect(m_odds, &QPushButton::clicked, this, &EntryScreen::oddsClick);
     connect(m_percent, &ClickLabel::clicked, this, &EntryScreen::percentUpdate);
-    connect(v.tipOnTitle ? m_title : m_display, &ClickLabel::clicked, this,
-            &EntryScreen::tipClick);
+    connect(v.tipOnTitle ? m_title : m_display, &ClickLabel::clicked, this, &EntryScreen::tipClick);
     connect(m_slider, &QSlider::sliderPressed, this, &EntryScreen::showPopupText);
     connect(m_slider, &QSlider::sliderMoved, this, &EntryScreen::showPopupText);
     connect(m_slider, &QSlider::sliderReleased, this, &EntryScreen::sliderClick);
@@ -290,9 +289,9 @@ void EntryScreen::load()
 void EntryScreen::writeCustomCaption()
 {
     const engine::CustomSettings &c = engine::state().cst;
-    setWindowTitle(QStringLiteral("Number set size ") + leadingBlankText(c.setSize)
-                   + QStringLiteral("  Balls drawn ") + leadingBlankText(c.ballsDrawn)
-                   + QStringLiteral("  Balls in lottery ") + leadingBlankText(c.ballsIn));
+    setWindowTitle(QStringLiteral("Number set size ") + leadingBlankText(c.setSize) + QStringLiteral("  Balls drawn ")
+                   + leadingBlankText(c.ballsDrawn) + QStringLiteral("  Balls in lottery ")
+                   + leadingBlankText(c.ballsIn));
 }
 
 void EntryScreen::hideButtonsBeyondBalls()
@@ -357,14 +356,10 @@ void EntryScreen::refreshDisplay()
         return;
     }
     m_next->setEnabled(true);
-    messages().show(QStringLiteral("Click Next or Undo"), MsgButtons::Ok,
-                    QStringLiteral("Entry of Draws done"));
+    messages().show(QStringLiteral("Click Next or Undo"), MsgButtons::Ok, QStringLiteral("Entry of Draws done"));
 }
 
-void EntryScreen::captionUpdate()
-{
-    m_display->setText(QString::fromStdString(engine::lucky(m_kind).text));
-}
+void EntryScreen::captionUpdate() { m_display->setText(QString::fromStdString(engine::lucky(m_kind).text)); }
 
 void EntryScreen::undoClick()
 {
@@ -437,8 +432,8 @@ void EntryScreen::sliderValueChanged()
 void EntryScreen::showPopupText()
 {
     const QString text = m_slider->property(kPopupText).toString();
-    const int x = QStyle::sliderPositionFromValue(m_slider->minimum(), m_slider->maximum(),
-                                                  m_slider->sliderPosition(), m_slider->width());
+    const int x = QStyle::sliderPositionFromValue(m_slider->minimum(), m_slider->maximum(), m_slider->sliderPosition(),
+                                                  m_slider->width());
     // A new spot rect on every move, so the tip follows the thumb.
     const QPoint spot(x, 0);
     QToolTip::showText(m_slider->mapToGlobal(spot), text, m_slider, QRect(spot, QSize(1, 1)));

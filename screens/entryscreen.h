@@ -22,7 +22,6 @@ public:
     explicit EntryScreen(engine::LottKind kind, QWidget *parent = nullptr);
     void load() override;
 
-
     // The slider's pop-up text, shown beside its thumb while it is dragged.
     static constexpr const char *kPopupText = "popupText";
 

@@ -39,14 +39,12 @@ struct Tip
     const char *prompt;
 };
 constexpr PerLanguage<Tip> kImageTips{{
-    {"Start Picking by clicking the top buttons.",
-     "Use the buttons at the top to pick 649 or other lotteries."},
+    {"Start Picking by clicking the top buttons.", "Use the buttons at the top to pick 649 or other lotteries."},
     {"Commencement cueillant à cliqueter près l' haut boutons.",
      "Utilisez les boutons à l' haut à cueillir 649 ou autre loteries."},
     {"Beginn pflücken durch Reißen die Spitze zuknöpft.",
      "Benutzen das zuknöpft am Oberteil zu pflücken 649 oder ander Lotterien."},
-    {"Start Picking by clicking gli cima bottone.",
-     "Uso gli bottone at gli cima a pick 649 o all'altra lotteria."},
+    {"Start Picking by clicking gli cima bottone.", "Uso gli bottone at gli cima a pick 649 o all'altra lotteria."},
     {"Poner en marcha Picking por hacer tictac el tope botoneses.",
      "Usar el botoneses a el cima a pico 649 o otras loteríasas."},
 }};
@@ -56,9 +54,11 @@ constexpr PerLanguage<Tip> kImageTips{{
 MainWindow::MainWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("Corvane Numora ") + QLatin1String(kVersion),
-                       .icon = QStringLiteral("icon-numora"),
-                       .clientWidth = 4920, .clientHeight = 4980});
+    setUpWindow(this,
+                {.title = QStringLiteral("Corvane Numora ") + QLatin1String(kVersion),
+                 .icon = QStringLiteral("icon-numora"),
+                 .clientWidth = 4920,
+                 .clientHeight = 4980});
 
     m_lotto649Button = createButton(this, "cmd649", "649", {0, 0, 975, 375});
     m_lotto649Button->setToolTip(QStringLiteral("Click here to generate 649 numbers "));
@@ -138,8 +138,7 @@ void MainWindow::customClick()
     engine::CustomSettings &cst = engine::state().cst;
     if (cst.session == engine::CustomSession::Displayed) {
         engine::resetCustomLottery();
-        for (const QString &name : {names::LottSet, names::EntryCst, names::DisplayCst,
-                                    names::SelectPrnCst})
+        for (const QString &name : {names::LottSet, names::EntryCst, names::DisplayCst, names::SelectPrnCst})
             forms().unload(name);
     }
     cst.session = engine::CustomSession::Chosen;
@@ -157,15 +156,9 @@ void MainWindow::customClick()
     forms().show(names::LottSet);
 }
 
-void MainWindow::helpClick()
-{
-    forms().show(names::Help);
-}
+void MainWindow::helpClick() { forms().show(names::Help); }
 
-void MainWindow::aboutClick()
-{
-    forms().show(names::About);
-}
+void MainWindow::aboutClick() { forms().show(names::About); }
 
 void MainWindow::pictureClick()
 {

@@ -13,8 +13,7 @@ namespace numora {
 OddsWindow::OddsWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("Odds of lotteries"),
-                       .clientWidth = 5430, .clientHeight = 3270});
+    setUpWindow(this, {.title = QStringLiteral("Odds of lotteries"), .clientWidth = 5430, .clientHeight = 3270});
 
     m_canvas = new TextCanvas(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));
@@ -44,16 +43,12 @@ void OddsWindow::showReport(const engine::OddsReport &report)
     setWindowTitle(QString::fromStdString(report.caption));
 }
 
-void OddsWindow::closeClick()
-{
-    hide();
-}
+void OddsWindow::closeClick() { hide(); }
 
 void showOdds(int drawn, int balls)
 {
     // The report stores English back where no language was chosen yet.
-    const engine::OddsReport report =
-        engine::oddsReport(drawn, balls, engine::state().interfaceLanguage);
+    const engine::OddsReport report = engine::oddsReport(drawn, balls, engine::state().interfaceLanguage);
     forms().show(names::Odds);
     if (auto *window = forms().form<OddsWindow>(names::Odds))
         window->showReport(report);

@@ -42,17 +42,15 @@ struct Layout
 };
 
 constexpr Layout k649Layout{
-    {1080, 360, 1815, 1695},
-    {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}},
-    {1440, 2760, 1095, 495}, {240, 2760, 1095, 495}, {2640, 2760, 1095, 495},
-    {600, 2280, 2775, 255},
+    {1080, 360, 1815, 1695}, {{480, 360, 975, 255}, {480, 720, 1095, 375}, {480, 1200, 1095, 255}},
+    {1440, 2760, 1095, 495}, {240, 2760, 1095, 495},
+    {2640, 2760, 1095, 495}, {600, 2280, 2775, 255},
 };
 // Super 7's, which the custom lottery's screen shares.
 constexpr Layout kSevenLayout{
-    {1080, 360, 1815, 1935},
-    {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
-    {1440, 3000, 1095, 495}, {240, 3000, 1095, 495}, {2640, 3000, 1095, 495},
-    {600, 2520, 2775, 255},
+    {1080, 360, 1815, 1935}, {{360, 360, 1215, 375}, {360, 840, 975, 375}, {360, 1320, 1095, 375}},
+    {1440, 3000, 1095, 495}, {240, 3000, 1095, 495},
+    {2640, 3000, 1095, 495}, {600, 2520, 2775, 255},
 };
 
 struct Variant
@@ -70,14 +68,29 @@ struct Variant
 const Variant &variant(LottKind kind)
 {
     static const Variant variants[] = {
-        {{"Number of 649 selections and Print", "icon-649", 3975, 3495}, "fraSelections",
-         "Number of Selections", "Number of tickets to generate", "optSel", "lblSkewInfo",
-         "selections-blue", k649Layout},
-        {{"Super 7 selections and print", "icon-s7", 3975, 3735}, "fraSelectionsS7",
-         "Number of selections", nullptr, "opSel", "lblSkewInfo_S7", "selections-blue",
+        {{"Number of 649 selections and Print", "icon-649", 3975, 3495},
+         "fraSelections",
+         "Number of Selections",
+         "Number of tickets to generate",
+         "optSel",
+         "lblSkewInfo",
+         "selections-blue",
+         k649Layout},
+        {{"Super 7 selections and print", "icon-s7", 3975, 3735},
+         "fraSelectionsS7",
+         "Number of selections",
+         nullptr,
+         "opSel",
+         "lblSkewInfo_S7",
+         "selections-blue",
          kSevenLayout},
-        {{"Custom lottery selections and print", "icon-cst", 3975, 3735}, "fraSelectionsS7",
-         "Number of selections", nullptr, "opSel", "lblSkewInfo_Cst", "selections-lilac",
+        {{"Custom lottery selections and print", "icon-cst", 3975, 3735},
+         "fraSelectionsS7",
+         "Number of selections",
+         nullptr,
+         "opSel",
+         "lblSkewInfo_Cst",
+         "selections-lilac",
          kSevenLayout},
     };
     return variants[engine::index(kind)];
@@ -124,8 +137,8 @@ constexpr PerLanguage<std::array<const char *, 3>> kNotPrinted{{
 } // namespace
 
 SelectionScreen::SelectionScreen(LottKind kind, QWidget *parent)
-    : Form(parent, fixedSingleFlags())
-    , m_kind(kind)
+    : Form(parent, fixedSingleFlags()),
+      m_kind(kind)
 {
     const Variant &v = variant(kind);
     setUpWindow(this, v.window);
@@ -188,8 +201,8 @@ void SelectionScreen::applyLanguageCaptions()
     const auto *captions = kCaptions.find(interfaceLanguage());
     if (!captions)
         return;
-    QAbstractButton *controls[6] = {m_options[0], m_options[1], m_options[2], m_displayButton, m_printButton,
-                                    m_closeButton};
+    QAbstractButton *controls[6] = {m_options[0],    m_options[1],  m_options[2],
+                                    m_displayButton, m_printButton, m_closeButton};
     for (int i = 0; i < 6; ++i)
         controls[i]->setText(QString::fromUtf8((*captions)[i]));
 }
@@ -243,8 +256,7 @@ void SelectionScreen::closeClick()
             const QString uninstaller = QString::fromLatin1(path);
             if (QFileInfo::exists(uninstaller)) {
                 QProcess::startDetached(uninstaller, {});
-                messages().show(QStringLiteral(
-                    "You should restart windows before running Numora after deinstall."));
+                messages().show(QStringLiteral("You should restart windows before running Numora after deinstall."));
                 program().end();
                 return;
             }
@@ -267,15 +279,12 @@ void SelectionScreen::setUpDisplay()
     const int outer = outerHeightTwips(window);
     switch (engine::selections(m_kind).ticketCount) {
     case 5:
-        setOuterHeightTwips(window, static_cast<int>(std::floor(outer * kFiveHeightShare))
-                                        + kShrunkHeightExtraTwips);
+        setOuterHeightTwips(window, static_cast<int>(std::floor(outer * kFiveHeightShare)) + kShrunkHeightExtraTwips);
         break;
     case 10:
-        setOuterHeightTwips(window, static_cast<int>(std::floor(outer * kTenHeightShare))
-                                        + kShrunkHeightExtraTwips);
+        setOuterHeightTwips(window, static_cast<int>(std::floor(outer * kTenHeightShare)) + kShrunkHeightExtraTwips);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -284,8 +293,7 @@ bool SelectionScreen::generate()
     const engine::GenResult result = engine::generateSelections(m_kind, [this] { setUpDisplay(); });
     if (result == engine::GenResult::PickExceedsBalls) {
         // The text is the program's own, "cmdClose" included.
-        messages().show(
-            QStringLiteral("Pick is greater than the number of balls, Numora will cmdClose"));
+        messages().show(QStringLiteral("Pick is greater than the number of balls, Numora will cmdClose"));
         closeClick();
         return false;
     }
@@ -347,8 +355,8 @@ void SelectionScreen::reportNotPrinted(const QString &reason)
         window->setEnabled(false);
         waiting.append(window);
     }
-    messages().show(QString::fromUtf8(box[0]) + QStringLiteral("\n\n") + reason
-                        + QStringLiteral("\n\n") + QString::fromUtf8(box[2]),
+    messages().show(QString::fromUtf8(box[0]) + QStringLiteral("\n\n") + reason + QStringLiteral("\n\n")
+                        + QString::fromUtf8(box[2]),
                     MsgButtons::Ok, QString::fromUtf8(box[1]), MsgIcon::Critical, this);
     for (const QPointer<QWidget> &window : waiting) {
         if (window)
@@ -358,8 +366,7 @@ void SelectionScreen::reportNotPrinted(const QString &reason)
 
 bool SelectionScreen::confirmPrinterOn()
 {
-    return messages().show(QStringLiteral("Is the printer on?"), MsgButtons::OkCancel,
-                           QStringLiteral("Print"))
+    return messages().show(QStringLiteral("Is the printer on?"), MsgButtons::OkCancel, QStringLiteral("Print"))
         != MsgAnswer::Cancel;
 }
 
@@ -374,8 +381,8 @@ void SelectionScreen::printSelections()
         if (!result.ok)
             reportNotPrinted(result.error);
     } else {
-        messages().show(QStringLiteral("The Printer was not ready, Close Numora"),
-                        MsgButtons::OkCancel, QStringLiteral("Printer not ready"));
+        messages().show(QStringLiteral("The Printer was not ready, Close Numora"), MsgButtons::OkCancel,
+                        QStringLiteral("Printer not ready"));
     }
     closeClick();
 }

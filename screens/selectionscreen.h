@@ -23,7 +23,6 @@ public:
     explicit SelectionScreen(engine::LottKind kind, QWidget *parent = nullptr);
     void load() override;
 
-
     void applyLanguageCaptions();
     void displayClick();
     void printClick();

@@ -36,26 +36,18 @@ struct RowDesign
 };
 
 constexpr RowDesign kRows[3] = {
-    {"Label1", "lucky number set   (1-8)", 2175, "Text1", "imgCBtnDn1", "Label4", 135,
-     "imgCBtnUp1", 240},
-    {"Label2", "balls drawn           (1-8)", 2175, "Text2", "imgCBtnDn2", "Label5", 135,
-     "imgCBtnUp2", 840},
-    {"Label3", "balls in lottery       (9-80)", 2055, "Text3", "imgCBtn3", "Label6", 255,
-     "imgCBtnUp3", 1440},
+    {"Label1", "lucky number set   (1-8)", 2175, "Text1", "imgCBtnDn1", "Label4", 135, "imgCBtnUp1", 240},
+    {"Label2", "balls drawn           (1-8)", 2175, "Text2", "imgCBtnDn2", "Label5", 135, "imgCBtnUp2", 840},
+    {"Label3", "balls in lottery       (9-80)", 2055, "Text3", "imgCBtn3", "Label6", 255, "imgCBtnUp3", 1440},
 };
 
 // Label1 to Label3 by interface language.
 constexpr PerLanguage<std::array<const char *, 3>> kCaptions{{
-    {"lucky number set        (1-8)", "balls drawn                (1-8)",
-     "balls in lottery            (9-80)"},
-    {"Le nombre des balles    (1-8)", "loterieballs drawn         (1-8)",
-     "loterieballs in lottery      (9-80)"},
-    {"Glückliche Zahlen setzen (1-8)", "Ball gezeichnet             (1-8)",
-     "Ball in Lotterie              (9-80)"},
-    {"Lucky numero assestata   (1-8)", "Palla disegna                 (1-8)",
-     "Palla in lotteria              (9-80)"},
-    {"Lucky número ponga     (1-8)", "Bolasas en lotería         (1-8)",
-     "Lucky número ponga  (9-80)"},
+    {"lucky number set        (1-8)", "balls drawn                (1-8)", "balls in lottery            (9-80)"},
+    {"Le nombre des balles    (1-8)", "loterieballs drawn         (1-8)", "loterieballs in lottery      (9-80)"},
+    {"Glückliche Zahlen setzen (1-8)", "Ball gezeichnet             (1-8)", "Ball in Lotterie              (9-80)"},
+    {"Lucky numero assestata   (1-8)", "Palla disegna                 (1-8)", "Palla in lotteria              (9-80)"},
+    {"Lucky número ponga     (1-8)", "Bolasas en lotería         (1-8)", "Lucky número ponga  (9-80)"},
 }};
 
 constexpr int kRowLeft = 120;
@@ -69,9 +61,11 @@ const char *kRowNames[3] = {"lucky number set", "balls drawn", "balls in lottery
 SettingsWindow::SettingsWindow(QWidget *parent)
     : Form(parent, fixedSingleFlags())
 {
-    setUpWindow(this, {.title = QStringLiteral("Custom Lottery Settings"),
-                       .icon = QStringLiteral("icon-settings"),
-                       .clientWidth = 4725, .clientHeight = 2655});
+    setUpWindow(this,
+                {.title = QStringLiteral("Custom Lottery Settings"),
+                 .icon = QStringLiteral("icon-settings"),
+                 .clientWidth = 4725,
+                 .clientHeight = 2655});
 
     for (int i = 0; i < 3; ++i)
         createRow(i);

@@ -24,15 +24,14 @@ namespace {
 // A control a screen reader acts on by one action, which clicks it. The click runs later, from
 // the event loop: a click that opens a message box must not hold up the reply to the screen
 // reader until the box is closed.
-template<class Control>
+template <class Control>
 class AccessibleClickable : public QAccessibleWidget
 {
 public:
     AccessibleClickable(Control *control, QAccessible::Role role, const QString &action)
-        : QAccessibleWidget(control, role)
-        , m_action(action)
-    {
-    }
+        : QAccessibleWidget(control, role),
+          m_action(action)
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -73,8 +72,7 @@ class AccessibleClickLabel : public AccessibleClickable<ClickLabel>
 public:
     explicit AccessibleClickLabel(ClickLabel *label)
         : AccessibleClickable(label, QAccessible::Button, pressAction())
-    {
-    }
+    {}
 
 protected:
     // The text shown, else the tip.
@@ -109,8 +107,7 @@ class AccessibleOptionButton : public AccessibleClickable<OptionButton>
 public:
     explicit AccessibleOptionButton(OptionButton *button)
         : AccessibleClickable(button, QAccessible::RadioButton, toggleAction())
-    {
-    }
+    {}
 
     QAccessible::State state() const override
     {
@@ -144,10 +141,7 @@ QRect textRoom(const QLabel *label)
 }
 
 // A label's plain text with its line breaks as a text layout takes them.
-QString plainLines(const QString &text)
-{
-    return QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
-}
+QString plainLines(const QString &text) { return QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator); }
 
 // Breaks the layout's text into lines `width` wide at word boundaries, each `lineHeight` below
 // the one before; a line lower than the font's ascent and descent gives up the room above the
@@ -187,8 +181,7 @@ void PictureLabel::setPicture(const QString &name)
 bool PictureLabel::setsItsOwnLines() const
 {
     return wordWrap() && !text().isEmpty() && pixmap().isNull()
-        && (textFormat() == Qt::PlainText
-            || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+        && (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
 }
 
 int PictureLabel::heightForWidth(int width) const
@@ -197,8 +190,8 @@ int PictureLabel::heightForWidth(int width) const
         return QLabel::heightForWidth(width);
     const QRect room = textRoom(this);
     QTextLayout layout(plainLines(text()), font(), this);
-    const int height = layOutLines(layout, width - (this->width() - room.width()),
-                                   lineHeight(font(), this), alignment());
+    const int height =
+        layOutLines(layout, width - (this->width() - room.width()), lineHeight(font(), this), alignment());
     return height + (this->height() - room.height());
 }
 
@@ -222,8 +215,7 @@ void PictureLabel::paintEvent(QPaintEvent *event)
         top = room.bottom() + 1 - height;
     else if (alignment() & Qt::AlignVCenter)
         top += (room.height() - height) / 2;
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   foregroundRole()));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     layout.draw(&painter, QPointF(room.left(), top));
 }
 
@@ -246,11 +238,8 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked();
-        break;
-    default:
-        PictureLabel::keyPressEvent(event);
+    case Qt::Key_Enter: emit clicked(); break;
+    default: PictureLabel::keyPressEvent(event);
     }
 }
 
@@ -311,8 +300,7 @@ void FrameBox::paintEvent(QPaintEvent *)
         painter.drawLine(l, t, l, b);
     }
     if (titleWidth > 0) {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::WindowText));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(QRect(titleLeft, 0, titleWidth, metrics.height()), Qt::AlignCenter, title());
     }
 }
@@ -327,8 +315,8 @@ void setLabelBackground(QLabel *label, const QColor &colour)
 
 void widenToFit(QLabel *label, int leftTwips, int rightTwips)
 {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text())
-        + 2 * label->margin() + label->width() - label->contentsRect().width();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + label->width()
+        - label->contentsRect().width();
     QRect r = label->geometry();
     if (needed <= r.width())
         return;

@@ -21,15 +21,9 @@ QFont sansFont(const char *family, qreal pointSize, bool bold)
 
 } // namespace
 
-QFont designFont(qreal pointSize, bool bold)
-{
-    return sansFont(kDesignFontFamily, pointSize, bold);
-}
+QFont designFont(qreal pointSize, bool bold) { return sansFont(kDesignFontFamily, pointSize, bold); }
 
-QFont controlFont()
-{
-    return sansFont(kControlFontFamily, kControlFontSize, false);
-}
+QFont controlFont() { return sansFont(kControlFontFamily, kControlFontSize, false); }
 
 int lineHeight(const QFont &font, const QPaintDevice *device)
 {

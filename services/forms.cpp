@@ -23,8 +23,7 @@ class AccessibleForm : public QAccessibleWidget
 public:
     explicit AccessibleForm(QWidget *window)
         : QAccessibleWidget(window, QAccessible::Window)
-    {
-    }
+    {}
 
     QAccessible::Role role() const override
     {
@@ -81,10 +80,7 @@ Forms::~Forms()
         delete entry.widget.data();
 }
 
-void Forms::registerForm(const QString &name, Factory factory)
-{
-    m_factories[name] = std::move(factory);
-}
+void Forms::registerForm(const QString &name, Factory factory) { m_factories[name] = std::move(factory); }
 
 QWidget *Forms::form(const QString &name)
 {
@@ -137,8 +133,7 @@ void Forms::unload(const QString &name)
 
 void Forms::unload(QWidget *window)
 {
-    auto it = std::find_if(m_loaded.begin(), m_loaded.end(),
-                           [window](const Entry &e) { return e.widget == window; });
+    auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [window](const Entry &e) { return e.widget == window; });
     if (it != m_loaded.end())
         discard(it);
 }
@@ -156,10 +151,7 @@ bool Forms::isVisible(const QString &name) const
     return it != m_loaded.end() && it->widget->isVisible();
 }
 
-bool Forms::isLoaded(const QString &name) const
-{
-    return findLoaded(name) != m_loaded.end();
-}
+bool Forms::isLoaded(const QString &name) const { return findLoaded(name) != m_loaded.end(); }
 
 QStringList Forms::loadedNewestFirst() const
 {

@@ -51,7 +51,7 @@ public:
 
     // The window, created and loaded if it is not loaded; nullptr for an unregistered name.
     QWidget *form(const QString &name);
-    template<class T>
+    template <class T>
     T *form(const QString &name)
     {
         return dynamic_cast<T *>(form(name));

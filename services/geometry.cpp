@@ -9,15 +9,9 @@
 
 namespace numora {
 
-int px(int twips)
-{
-    return static_cast<int>(std::lround(twips / double(kTwipsPerPixel)));
-}
+int px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 
-int twips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
+int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
 void placeTwips(QWidget *widget, const TwipsRect &place)
 {
@@ -29,10 +23,7 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-void setClientSizeTwips(QWidget *window, int width, int height)
-{
-    window->setFixedSize(px(width), px(height));
-}
+void setClientSizeTwips(QWidget *window, int width, int height) { window->setFixedSize(px(width), px(height)); }
 
 // On Windows a fixed size alone still gives the window a sizing border, which Wine hands to the
 // window manager as a resizable window: the thin dialog border has none.
@@ -44,8 +35,8 @@ Qt::WindowFlags fixedSingleFlags()
 
 Qt::WindowFlags fixedDialogFlags()
 {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 void centreWindow(QWidget *window, const QWidget *owner)
@@ -55,8 +46,9 @@ void centreWindow(QWidget *window, const QWidget *owner)
         screen = QGuiApplication::primaryScreen();
     const int frame = px(frameHeightTwips(window));
     QRect outer(QPoint(), QSize(window->width(), window->height() + frame));
-    outer.moveCenter(owner ? owner->frameGeometry().center()
-                           : screen ? screen->availableGeometry().center() : QPoint());
+    outer.moveCenter(owner        ? owner->frameGeometry().center()
+                         : screen ? screen->availableGeometry().center()
+                                  : QPoint());
     if (screen) {
         const QRect available = screen->availableGeometry();
         outer.moveRight(std::min(outer.right(), available.right()));
@@ -88,10 +80,7 @@ int frameHeightTwips(const QWidget *window)
     return kDefaultFrameTwips;
 }
 
-int outerHeightTwips(const QWidget *window)
-{
-    return twips(window->height()) + kDefaultFrameTwips;
-}
+int outerHeightTwips(const QWidget *window) { return twips(window->height()) + kDefaultFrameTwips; }
 
 void setOuterHeightTwips(QWidget *window, int outerTwips)
 {

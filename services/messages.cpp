@@ -82,8 +82,7 @@ int leastBoxWidth(const QString &title)
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return QFontMetrics(titleFont).horizontalAdvance(title)
-        + (wayland ? kWaylandTitleBarRoom : kTitleBarRoom);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + (wayland ? kWaylandTitleBarRoom : kTitleBarRoom);
 }
 
 QWidget *boxOwner()
@@ -95,19 +94,15 @@ QWidget *boxOwner()
     return nullptr;
 }
 
-QString boxTitle(const QString &title)
-{
-    return title.isEmpty() ? kAppTitle : title;
-}
+QString boxTitle(const QString &title) { return title.isEmpty() ? kAppTitle : title; }
 
-MsgAnswer BoxMessages::showBox(const QString &text, MsgButtons buttons, const QString &title,
-                               MsgIcon icon, QWidget *owner)
+MsgAnswer BoxMessages::showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+                               QWidget *owner)
 {
     // Made on the heap: should its owner go while the box is open, the owner takes the box
     // with it rather than leave the box to be deleted twice.
-    QPointer<MessageBox> box = new MessageBox(
-        icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, boxTitle(title),
-        text, QMessageBox::NoButton, owner ? owner : boxOwner());
+    QPointer<MessageBox> box = new MessageBox(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                                              boxTitle(title), text, QMessageBox::NoButton, owner ? owner : boxOwner());
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // The box keeps its size: QMessageBox loses the thin dialog border it asks for, and
     // Windows' sizing border, which Wine hands to the window manager, would let a user drag
@@ -123,20 +118,13 @@ MsgAnswer BoxMessages::showBox(const QString &text, MsgButtons buttons, const QS
     box->exec();
     if (!box)
         return MsgAnswer::Cancel;
-    const bool cancelled =
-        box->cancelled() || !box->clickedButton() || box->clickedButton() == cancel;
+    const bool cancelled = box->cancelled() || !box->clickedButton() || box->clickedButton() == cancel;
     delete box;
     return cancelled ? MsgAnswer::Cancel : MsgAnswer::Ok;
 }
 
-Messages &messages()
-{
-    return g_messages.get();
-}
+Messages &messages() { return g_messages.get(); }
 
-void setMessages(Messages *messages)
-{
-    g_messages.install(messages);
-}
+void setMessages(Messages *messages) { g_messages.install(messages); }
 
 } // namespace numora

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-
 class QWidget;
 
 namespace numora {
@@ -14,9 +13,21 @@ namespace numora {
 // Shown in the title bar of every message box that is given no title of its own.
 inline const QString kAppTitle = QStringLiteral("Numora INET ") + QLatin1String(kVersion);
 
-enum class MsgButtons { Ok, OkCancel };
-enum class MsgAnswer { Ok, Cancel };
-enum class MsgIcon { None, Critical };
+enum class MsgButtons
+{
+    Ok,
+    OkCancel
+};
+enum class MsgAnswer
+{
+    Ok,
+    Cancel
+};
+enum class MsgIcon
+{
+    None,
+    Critical
+};
 
 // Modal message boxes. Escape and the close box count as Cancel, also on a box with OK alone.
 class Messages
@@ -25,17 +36,16 @@ public:
     virtual ~Messages() = default;
     // An empty title shows kAppTitle. A box blocks every window of the program, or, given an
     // `owner`, that window alone.
-    MsgAnswer show(const QString &text, MsgButtons buttons = MsgButtons::Ok,
-                   const QString &title = {}, MsgIcon icon = MsgIcon::None,
-                   QWidget *owner = nullptr)
+    MsgAnswer show(const QString &text, MsgButtons buttons = MsgButtons::Ok, const QString &title = {},
+                   MsgIcon icon = MsgIcon::None, QWidget *owner = nullptr)
     {
         return showBox(text, buttons, title, icon, owner);
     }
 
 protected:
     // What each kind of boxes does; callers go through show(), the one place of its defaults.
-    virtual MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title,
-                              MsgIcon icon, QWidget *owner) = 0;
+    virtual MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+                              QWidget *owner) = 0;
 };
 
 // The title a box shows: its own, or the application title.

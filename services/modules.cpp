@@ -25,8 +25,7 @@ QLibrary &library(const QString &path)
 
 void warn(const char *what, const QLibrary &module)
 {
-    qWarning("numora: the %s module could not be loaded: %s", what,
-             qPrintable(module.errorString()));
+    qWarning("numora: the %s module could not be loaded: %s", what, qPrintable(module.errorString()));
 }
 
 } // namespace

@@ -26,7 +26,9 @@ Service<Shell, SystemShell> g_shell;
 class KeyCloser
 {
 public:
-    explicit KeyCloser(KeyStore &store) : m_store(store) {}
+    explicit KeyCloser(KeyStore &store)
+        : m_store(store)
+    {}
     ~KeyCloser() { m_store.close(); }
     KeyCloser(const KeyCloser &) = delete;
     KeyCloser &operator=(const KeyCloser &) = delete;
@@ -37,15 +39,9 @@ private:
 
 } // namespace
 
-KeyStore &keyStore()
-{
-    return g_keyStore.get();
-}
+KeyStore &keyStore() { return g_keyStore.get(); }
 
-void setKeyStore(KeyStore *store)
-{
-    g_keyStore.install(store);
-}
+void setKeyStore(KeyStore *store) { g_keyStore.install(store); }
 
 std::optional<QString> keyValue(KeyRootHandle root, const QString &keyPath, const QString &valueName)
 {
@@ -72,8 +68,7 @@ std::optional<QString> keyValue(KeyRootHandle root, const QString &keyPath, cons
         return std::nullopt;
 
     QByteArray buffer(kKeyValueBufferSize, '\0');
-    std::copy_n(read.bytes.constData(), std::min<qsizetype>(read.bytes.size(), kKeyValueBufferSize),
-                buffer.data());
+    std::copy_n(read.bytes.constData(), std::min<qsizetype>(read.bytes.size(), kKeyValueBufferSize), buffer.data());
     const int n = int(read.size);
     const QByteArray value = buffer.left(n > 0 && buffer.at(n - 1) == '\0' ? n - 1 : n);
 
@@ -86,15 +81,9 @@ std::optional<QString> keyValue(KeyRootHandle root, const QString &keyPath, cons
     return QString();
 }
 
-Shell &shell()
-{
-    return g_shell.get();
-}
+Shell &shell() { return g_shell.get(); }
 
-void setShell(Shell *shell)
-{
-    g_shell.install(shell);
-}
+void setShell(Shell *shell) { g_shell.install(shell); }
 
 bool SystemShell::startProgram(const QString &path, const QStringList &arguments)
 {
@@ -103,30 +92,18 @@ bool SystemShell::startProgram(const QString &path, const QStringList &arguments
     return QProcess::startDetached(path, arguments);
 }
 
-QString SystemShell::findProgram(const QString &name)
-{
-    return QStandardPaths::findExecutable(name);
-}
+QString SystemShell::findProgram(const QString &name) { return QStandardPaths::findExecutable(name); }
 
-bool SystemShell::openAddress(const QUrl &address)
-{
-    return QDesktopServices::openUrl(address);
-}
+bool SystemShell::openAddress(const QUrl &address) { return QDesktopServices::openUrl(address); }
 
-bool SystemShell::fileExists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
+bool SystemShell::fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 bool startDesktopSysInfo(const QList<SysInfoProgram> &programs)
 {
-    const QStringList running = qEnvironmentVariable("XDG_CURRENT_DESKTOP")
-                                    .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList running = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     auto belongsToRunning = [&](const SysInfoProgram &program) {
         return std::any_of(program.desktops.begin(), program.desktops.end(),
-                           [&](const QString &desktop) {
-                               return running.contains(desktop, Qt::CaseInsensitive);
-                           });
+                           [&](const QString &desktop) { return running.contains(desktop, Qt::CaseInsensitive); });
     };
     QList<SysInfoProgram> ordered;
     std::copy_if(programs.begin(), programs.end(), std::back_inserter(ordered), belongsToRunning);

@@ -24,7 +24,7 @@ inline constexpr int kKeyValueBufferSize = 1024;
 
 struct KeyValueRead
 {
-    bool ok = false;        // false: the value is missing or could not be read
+    bool ok = false; // false: the value is missing or could not be read
     std::uint32_t type = 0;
     QByteArray bytes;       // the stored bytes; a string as UTF-8, its terminating NUL
                             // included if stored
@@ -116,9 +116,9 @@ void setShell(Shell *shell);
 // the system.
 struct SysInfoProgram
 {
-    QString name;            // looked for on the PATH
+    QString name; // looked for on the PATH
     QStringList arguments;
-    QStringList desktops;    // the XDG_CURRENT_DESKTOP names of the desktop it belongs to
+    QStringList desktops; // the XDG_CURRENT_DESKTOP names of the desktop it belongs to
 };
 
 // The system information programs of the Linux desktops, in the order they are tried:

@@ -38,15 +38,13 @@ const PrintDevice *g_device = nullptr;
 const PrintDevice *printDevice()
 {
     if (!g_device)
-        loadModule(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numora-print")),
-                   "print");
+        loadModule(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numora-print")), "print");
     return g_device;
 }
 
 // The reasons by language, in the order of PrintFailure.
 constexpr PerLanguage<std::array<const char *, 5>> kFailureTexts{{
-    {"No default printer is set up on this computer.",
-     "The printer \"%1\" cannot be used.",
+    {"No default printer is set up on this computer.", "The printer \"%1\" cannot be used.",
      "The page could not be sent to \"%1\". Nothing was printed.",
      "The printer reported an error. The page may not have been printed.",
      "The printer \"%1\" is stopped or reports an error. Nothing was printed."},
@@ -55,18 +53,15 @@ constexpr PerLanguage<std::array<const char *, 5>> kFailureTexts{{
      "La page n’a pas pu être envoyée à « %1 ». Rien n’a été imprimé.",
      "L’imprimante a signalé une erreur. Il se peut que la page n’ait pas été imprimée.",
      "L’imprimante « %1 » est arrêtée ou signale une erreur. Rien n’a été imprimé."},
-    {"Auf diesem Computer ist kein Standarddrucker eingerichtet.",
-     "Der Drucker „%1“ kann nicht verwendet werden.",
+    {"Auf diesem Computer ist kein Standarddrucker eingerichtet.", "Der Drucker „%1“ kann nicht verwendet werden.",
      "Die Seite konnte nicht an „%1“ gesendet werden. Es wurde nichts gedruckt.",
      "Der Drucker hat einen Fehler gemeldet. Die Seite wurde möglicherweise nicht gedruckt.",
      "Der Drucker „%1“ ist angehalten oder meldet einen Fehler. Es wurde nichts gedruckt."},
-    {"Su questo computer non è configurata alcuna stampante predefinita.",
-     "Impossibile usare la stampante «%1».",
+    {"Su questo computer non è configurata alcuna stampante predefinita.", "Impossibile usare la stampante «%1».",
      "Impossibile inviare la pagina a «%1». Non è stato stampato nulla.",
      "La stampante ha segnalato un errore. La pagina potrebbe non essere stata stampata.",
      "La stampante «%1» è ferma o segnala un errore. Non è stato stampato nulla."},
-    {"No hay ninguna impresora predeterminada configurada en este equipo.",
-     "No se puede usar la impresora «%1».",
+    {"No hay ninguna impresora predeterminada configurada en este equipo.", "No se puede usar la impresora «%1».",
      "No se pudo enviar la página a «%1». No se ha impreso nada.",
      "La impresora ha informado de un error. Es posible que la página no se haya impreso.",
      "La impresora «%1» está detenida o informa de un error. No se ha impreso nada."},
@@ -104,8 +99,7 @@ QString pdfFailureText(const QString &path, const QString &reason)
 
 QPageSize localePageSize(const QLocale &locale)
 {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                             : QPageSize::A4);
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 PageDrawing drawPage(QPagedPaintDevice &device, const QStringList &lines)
@@ -156,13 +150,9 @@ SystemPrinter::SystemPrinter() = default;
 
 SystemPrinter::SystemPrinter(Lookup lookup)
     : m_lookup(std::move(lookup))
-{
-}
+{}
 
-void DevicePrinter::printLine(const QString &text)
-{
-    m_lines.append(text);
-}
+void DevicePrinter::printLine(const QString &text) { m_lines.append(text); }
 
 PrintResult DevicePrinter::endDoc()
 {
@@ -181,10 +171,9 @@ PrintResult SystemPrinter::send(const QStringList &lines)
 }
 
 PdfPrinter::PdfPrinter(const QString &path, const QLocale &locale)
-    : m_path(path)
-    , m_locale(locale)
-{
-}
+    : m_path(path),
+      m_locale(locale)
+{}
 
 PrintResult PdfPrinter::send(const QStringList &lines)
 {
@@ -229,19 +218,10 @@ PrintResult PdfPrinter::send(const QStringList &lines)
     return {};
 }
 
-void registerPrintDevice(const PrintDevice *device)
-{
-    g_device = device;
-}
+void registerPrintDevice(const PrintDevice *device) { g_device = device; }
 
-Printer &printer()
-{
-    return g_printer.get();
-}
+Printer &printer() { return g_printer.get(); }
 
-void setPrinter(Printer *printer)
-{
-    g_printer.install(printer);
-}
+void setPrinter(Printer *printer) { g_printer.install(printer); }
 
 } // namespace numora

@@ -17,7 +17,14 @@ namespace numora {
 struct PrintDevice;
 
 // Why a page was not (or not fully) printed.
-enum class PrintFailure { NoPrinter, PrinterUnusable, NotSent, PrinterError, PrinterStopped };
+enum class PrintFailure
+{
+    NoPrinter,
+    PrinterUnusable,
+    NotSent,
+    PrinterError,
+    PrinterStopped
+};
 
 // The reason in the interface language in force (English before one is chosen). `printer`,
 // the print system's own name for the printer or file, fills in the reasons that name one.
@@ -102,7 +109,12 @@ inline constexpr qreal kLeastMarginMm = 12.7;
 // Each side's margin in millimetres: kLeastMarginMm, or the device's own minimum where larger.
 QMarginsF safeMargins(const QMarginsF &deviceMinimum);
 
-enum class PageDrawing { Done, NotStarted, Failed };
+enum class PageDrawing
+{
+    Done,
+    NotStarted,
+    Failed
+};
 // The page of every device, printer or PDF file: `lines` from the top of the printable area,
 // within safeMargins() of the device's minimum margins, in the page font, a new page whenever
 // one is full. NotStarted when the device could not be painted on.

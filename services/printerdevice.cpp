@@ -15,13 +15,12 @@ PrintResult printLines(QPrinter &printer, const QStringList &lines)
     printer.setFullPage(false);
     switch (drawPage(printer, lines)) {
     case PageDrawing::NotStarted:
-        return {false, printFailureText(PrintFailure::NotSent, printer.outputFileName().isEmpty()
-                                                                   ? printer.printerName()
-                                                                   : printer.outputFileName())};
-    case PageDrawing::Failed:
-        return {false, printFailureText(PrintFailure::PrinterError)};
-    case PageDrawing::Done:
-        break;
+        return {
+            false,
+            printFailureText(PrintFailure::NotSent,
+                             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName())};
+    case PageDrawing::Failed: return {false, printFailureText(PrintFailure::PrinterError)};
+    case PageDrawing::Done: break;
     }
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
         return {false, printFailureText(PrintFailure::PrinterError)};
@@ -36,9 +35,9 @@ PrintResult printToDefault(const QStringList &lines, const SystemPrinter::Lookup
     if (info.isNull())
         return {false, printFailureText(PrintFailure::NoPrinter)};
     if (info.state() == QPrinter::Error)
-        return {false, printFailureText(PrintFailure::PrinterStopped,
-                                        info.description().isEmpty() ? info.printerName()
-                                                                     : info.description())};
+        return {false,
+                printFailureText(PrintFailure::PrinterStopped,
+                                 info.description().isEmpty() ? info.printerName() : info.description())};
     QPrinter device(info, QPrinter::HighResolution);
     return printLines(device, lines);
 }

@@ -41,21 +41,15 @@ void AppProgram::end()
         return;
     if (!g_exitPending) {
         g_exitPending = true;
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app,
-                         [] { g_exitPending = false; }, Qt::SingleShotConnection);
+        QObject::connect(
+            app, &QCoreApplication::aboutToQuit, app, [] { g_exitPending = false; }, Qt::SingleShotConnection);
         postExit();
     }
     QCoreApplication::exit(0);
 }
 
-Program &program()
-{
-    return g_program.get();
-}
+Program &program() { return g_program.get(); }
 
-void setProgram(Program *program)
-{
-    g_program.install(program);
-}
+void setProgram(Program *program) { g_program.install(program); }
 
 } // namespace numora

@@ -9,19 +9,10 @@ namespace {
 QString g_folder;
 }
 
-QString programFolder()
-{
-    return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
-}
+QString programFolder() { return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder; }
 
-QString programFile(const QString &name)
-{
-    return QDir(programFolder()).filePath(name);
-}
+QString programFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
-void setProgramFolder(const QString &folder)
-{
-    g_folder = folder;
-}
+void setProgramFolder(const QString &folder) { g_folder = folder; }
 
 } // namespace numora

@@ -12,14 +12,14 @@ Service<SaveDialogs, DesktopSaveDialogs> g_saveDialogs;
 
 } // namespace
 
-QString DesktopSaveDialogs::askSavePath(QWidget *parent, const QString &caption,
-                                        const QString &offered, const QString &filter)
+QString DesktopSaveDialogs::askSavePath(QWidget *parent, const QString &caption, const QString &offered,
+                                        const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, offered, filter);
 }
 
-QString ScriptedSaveDialogs::askSavePath(QWidget *, const QString &caption,
-                                         const QString &offered, const QString &filter)
+QString ScriptedSaveDialogs::askSavePath(QWidget *, const QString &caption, const QString &offered,
+                                         const QString &filter)
 {
     m_asked.append({caption, offered, filter});
     if (m_paths.empty())
@@ -29,14 +29,8 @@ QString ScriptedSaveDialogs::askSavePath(QWidget *, const QString &caption,
     return path;
 }
 
-SaveDialogs &saveDialogs()
-{
-    return g_saveDialogs.get();
-}
+SaveDialogs &saveDialogs() { return g_saveDialogs.get(); }
 
-void setSaveDialogs(SaveDialogs *dialogs)
-{
-    g_saveDialogs.install(dialogs);
-}
+void setSaveDialogs(SaveDialogs *dialogs) { g_saveDialogs.install(dialogs); }
 
 } // namespace numora

@@ -5,7 +5,7 @@ namespace numora {
 // A process-wide service: the real implementation, made on first use, unless a test
 // installed its own. The installer keeps ownership; nullptr restores the real one.
 //   Messages &messages() { return g_messages.get(); }
-template<class Interface, class Real>
+template <class Interface, class Real>
 class Service
 {
 public:

@@ -21,8 +21,7 @@ class AccessibleTextCanvas : public QAccessibleWidget, public QAccessibleTextInt
 public:
     explicit AccessibleTextCanvas(TextCanvas *canvas)
         : QAccessibleWidget(canvas, QAccessible::StaticText)
-    {
-    }
+    {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -45,10 +44,7 @@ public:
     int characterCount() const override { return int(all().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
@@ -147,15 +143,9 @@ QString TextCanvas::text() const
     return lines.join(QLatin1Char('\n'));
 }
 
-void TextCanvas::setFontSize(qreal pointSize)
-{
-    m_pointSize = pointSize;
-}
+void TextCanvas::setFontSize(qreal pointSize) { m_pointSize = pointSize; }
 
-void TextCanvas::setBold(bool bold)
-{
-    m_bold = bold;
-}
+void TextCanvas::setBold(bool bold) { m_bold = bold; }
 
 QFont TextCanvas::printFont() const
 {
@@ -175,20 +165,11 @@ QList<QStringList> TextCanvas::lines() const
     return result;
 }
 
-QFont TextCanvas::lineFont(int line) const
-{
-    return m_lines.value(line).font;
-}
+QFont TextCanvas::lineFont(int line) const { return m_lines.value(line).font; }
 
-int TextCanvas::lineTop(int line) const
-{
-    return m_lines.value(line).top;
-}
+int TextCanvas::lineTop(int line) const { return m_lines.value(line).top; }
 
-int TextCanvas::lineHeight(int line) const
-{
-    return m_lines.value(line).height;
-}
+int TextCanvas::lineHeight(int line) const { return m_lines.value(line).height; }
 
 int TextCanvas::baseline(int line) const
 {
@@ -196,10 +177,7 @@ int TextCanvas::baseline(int line) const
     return l.top + l.ascent;
 }
 
-int TextCanvas::itemX(int line, int item) const
-{
-    return m_lines.value(line).xs.value(item, -1);
-}
+int TextCanvas::itemX(int line, int item) const { return m_lines.value(line).xs.value(item, -1); }
 
 int TextCanvas::zoneWidth(const QFont &font) const
 {

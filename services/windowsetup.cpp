@@ -26,8 +26,7 @@ PictureLabel *createBackground(QWidget *window, const QString &picture)
     return background;
 }
 
-QPushButton *createButton(QWidget *parent, const char *name, const QString &caption,
-                          const TwipsRect &place)
+QPushButton *createButton(QWidget *parent, const char *name, const QString &caption, const TwipsRect &place)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));

@@ -35,7 +35,6 @@ void setUpWindow(QWidget *window, const WindowDesign &design);
 PictureLabel *createBackground(QWidget *window, const QString &picture);
 
 // A push button with its control name and caption at its designed place.
-QPushButton *createButton(QWidget *parent, const char *name, const QString &caption,
-                          const TwipsRect &place);
+QPushButton *createButton(QWidget *parent, const char *name, const QString &caption, const TwipsRect &place);
 
 } // namespace numora

@@ -136,12 +136,11 @@ int main(int argc, char *argv[])
     registerInfoWindows(registry);
     registry.registerForm(names::Video, [] { return new VideoWindow(new StillPlayer); });
 
-    const QStringList windows{
-        names::MainWindow, names::Entry649,    names::EntryS7,    names::EntryCst,
-        names::SelectPrn649, names::SelectPrnS7, names::SelectPrnCst, names::Display649,
-        names::DisplayS7,  names::DisplayCst,  names::Odds,       names::LottSet,
-        names::Help,       names::Video,       names::About,      names::Licence,
-        names::Splash};
+    const QStringList windows{names::MainWindow,   names::Entry649,    names::EntryS7,      names::EntryCst,
+                              names::SelectPrn649, names::SelectPrnS7, names::SelectPrnCst, names::Display649,
+                              names::DisplayS7,    names::DisplayCst,  names::Odds,         names::LottSet,
+                              names::Help,         names::Video,       names::About,        names::Licence,
+                              names::Splash};
     QJsonObject all;
     for (const QString &name : windows) {
         QWidget *window = registry.form(name);
@@ -149,17 +148,16 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "numora-layout: no window %s\n", qPrintable(name));
             return 1;
         }
-        all.insert(name, QJsonObject{{"title", window->windowTitle()},
-                                     {"width", window->width()},
-                                     {"height", window->height()},
-                                     {"controls", controlsOf(window)}});
+        all.insert(name,
+                   QJsonObject{{"title", window->windowTitle()},
+                               {"width", window->width()},
+                               {"height", window->height()},
+                               {"controls", controlsOf(window)}});
     }
     registry.unloadAll();
     setMessages(nullptr);
 
-    const QJsonObject layout{{"version", QString::fromLatin1(kVersion)},
-                             {"boxTitle", kAppTitle},
-                             {"windows", all}};
+    const QJsonObject layout{{"version", QString::fromLatin1(kVersion)}, {"boxTitle", kAppTitle}, {"windows", all}};
     QSaveFile file(args.at(2));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(QJsonDocument(layout).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {

@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     QTextDocument doc;
     const numora::rtf::ReadResult result = numora::rtf::readFile(path, doc);
     if (!result.ok) {
-        std::fprintf(stderr, "numora-rtf-text: %s\n", qUtf8Printable(numora::rtf::faultMessage(path, result, numora::engine::English)));
+        std::fprintf(stderr, "numora-rtf-text: %s\n",
+                     qUtf8Printable(numora::rtf::faultMessage(path, result, numora::engine::English)));
         return 1;
     }
     QString text = numora::rtf::documentText(doc);

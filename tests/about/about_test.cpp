@@ -22,10 +22,7 @@ protected:
         forms().show(names::MainWindow);
         forms().show(names::About);
     }
-    QString agreementText()
-    {
-        return child<QTextEdit>(names::Licence, "rtfLicbox")->toPlainText();
-    }
+    QString agreementText() { return child<QTextEdit>(names::Licence, "rtfLicbox")->toPlainText(); }
 };
 
 } // namespace
@@ -38,7 +35,12 @@ TEST_F(AboutTest, LaidOutAsDesignedAndOwnedByTheMainWindow)
     EXPECT_EQ(about->parentWidget(), forms().form(names::MainWindow));
     EXPECT_TRUE(about->isWindow());
 
-    const struct { const char *name; const char *text; QRect geometry; } buttons[] = {
+    const struct
+    {
+        const char *name;
+        const char *text;
+        QRect geometry;
+    } buttons[] = {
         {"btnUela", "End User Licence Agreement", {16, 288, 169, 33}},
         {"cmdCorvaneSoftware", "https://numora.example/", {216, 288, 169, 33}},
         {"cmdOK", "OK", {296, 344, 84, 25}},
@@ -128,15 +130,31 @@ TEST_F(AboutTest, AgreementThatCannotBeReadIsReportedAboveTheStoredCopy)
     ASSERT_TRUE(rtf::readFile(LicenceViewer::kStoredAgreement, stored).ok);
     const QString storedText = stored.toPlainText();
     const QString path = QDir::toNativeSeparators(QDir(folder.path()).filePath("NumoraUela.rtf"));
-    const struct { const char *name; QByteArray file; QString note; QString below; } cases[] = {
-        {"missing", {}, "The file \"" + path + "\" was not found. The copy of the agreement kept in "
-                            "the program is shown below.", storedText},
-        {"not RTF", "Just some text", "The file \"" + path + "\" is not an RTF document. The copy of "
-                                      "the agreement kept in the program is shown below.", storedText},
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        QString note;
+        QString below;
+    } cases[] = {
+        {"missing",
+         {},
+         "The file \"" + path
+             + "\" was not found. The copy of the agreement kept in "
+               "the program is shown below.",
+         storedText},
+        {"not RTF", "Just some text",
+         "The file \"" + path
+             + "\" is not an RTF document. The copy of "
+               "the agreement kept in the program is shown below.",
+         storedText},
         // A file read in part shows that part, with its note.
-        {"damaged", "{\\rtf1\\ansi Kept text.\\par}}", "The file \"" + path + "\" is damaged: the "
-                    "closing brace at byte 27 has no opening brace. The part that could be read is "
-                    "shown below.", "Kept text."},
+        {"damaged", "{\\rtf1\\ansi Kept text.\\par}}",
+         "The file \"" + path
+             + "\" is damaged: the "
+               "closing brace at byte 27 has no opening brace. The part that could be read is "
+               "shown below.",
+         "Kept text."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,13 +173,18 @@ TEST_F(AboutTest, AStoredCopyThatCannotBeReadIsSaidSoInsteadOfAnEmptyViewer)
 {
     const QString stored = QDir(folder.path()).filePath("stored.rtf");
     const QString file = QDir(folder.path()).filePath("NumoraUela.rtf");
-    const QString storedMissing =
-        "The file \"" + QDir::toNativeSeparators(stored) + "\" was not found.";
-    const struct { const char *name; QByteArray stored; QString shown; } cases[] = {
+    const QString storedMissing = "The file \"" + QDir::toNativeSeparators(stored) + "\" was not found.";
+    const struct
+    {
+        const char *name;
+        QByteArray stored;
+        QString shown;
+    } cases[] = {
         {"missing", {}, "The agreement could not be shown.\n\n" + storedMissing},
         {"damaged", "{\\rtf1\\ansi Kept text.\\par}}",
-         "The file \"" + QDir::toNativeSeparators(stored) + "\" is damaged: the closing brace at "
-         "byte 27 has no opening brace. The part that could be read is shown below.\nKept text."},
+         "The file \"" + QDir::toNativeSeparators(stored)
+             + "\" is damaged: the closing brace at "
+               "byte 27 has no opening brace. The part that could be read is shown below.\nKept text."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,12 +213,22 @@ TEST_F(AboutTest, AStoredCopyThatCannotBeReadIsSaidSoInsteadOfAnEmptyViewer)
 TEST_F(AboutTest, ViewerNotesAreEnglishWhateverTheLanguage)
 {
     const QString path = QDir::toNativeSeparators(QDir(folder.path()).filePath("NumoraUela.rtf"));
-    const struct { const char *name; QByteArray file; QString note; } cases[] = {
-        {"missing", {}, "The file \"" + path + "\" was not found. The copy of the agreement kept in "
-                        "the program is shown below."},
-        {"damaged", "{\\rtf1\\ansi Kept text.\\par}}", "The file \"" + path + "\" is damaged: the "
-                    "closing brace at byte 27 has no opening brace. The part that could be read is "
-                    "shown below."},
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        QString note;
+    } cases[] = {
+        {"missing",
+         {},
+         "The file \"" + path
+             + "\" was not found. The copy of the agreement kept in "
+               "the program is shown below."},
+        {"damaged", "{\\rtf1\\ansi Kept text.\\par}}",
+         "The file \"" + path
+             + "\" is damaged: the "
+               "closing brace at byte 27 has no opening brace. The part that could be read is "
+               "shown below."},
     };
     for (const Language language : {NotChosen, English, French, German, Italian, Spanish}) {
         for (const auto &c : cases) {
@@ -233,9 +266,8 @@ TEST_F(AboutTest, StoredAgreementSaysWhatTheDisclaimerSays)
     QTextDocument stored;
     ASSERT_TRUE(rtf::readFile(LicenceViewer::kStoredAgreement, stored).ok);
     const QString text = stored.toPlainText().simplified();
-    for (const char *term : {"for your personal amusement only", "not guaranteed to win",
-                             "no advantage is implied", "does not endorse lotteries",
-                             "You may not publish or redistribute them",
+    for (const char *term : {"for your personal amusement only", "not guaranteed to win", "no advantage is implied",
+                             "does not endorse lotteries", "You may not publish or redistribute them",
                              "the person who obtained this copy of Numora"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(term))) << term;
     EXPECT_FALSE(text.contains("given to you free of charge"));

@@ -30,7 +30,12 @@ TEST_F(SplashTest, LoadsWithWhiteLabelsOverTheTitlePicture)
     EXPECT_TRUE(splash->windowTitle().isEmpty());
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(child(names::Splash, "client")->size(), QSize(318, 209));
-    const struct { const char *name; QString text; int top; } labels[] = {
+    const struct
+    {
+        const char *name;
+        QString text;
+        int top;
+    } labels[] = {
         {"lblCompany", "Distributed by Corvane Software", 160},
         {"lblCopyright", QString::fromUtf8("Copyright © Corvane Software. All rights reserved."), 176},
         {"lblCopyright2", "   ", 192},
@@ -69,7 +74,11 @@ TEST_F(SplashTest, TimerHidesItAndShowsTheMainWindowOnce)
 TEST_F(SplashTest, KeyShowsTheMainWindowAndUnloadsItsTimerWithIt)
 {
     // A close request from the window system hands over the same way.
-    const struct { const char *name; std::function<void(QWidget *)> act; } ways[] = {
+    const struct
+    {
+        const char *name;
+        std::function<void(QWidget *)> act;
+    } ways[] = {
         {"key", [](QWidget *w) { QTest::keyClick(w, Qt::Key_A); }},
         {"modifier key", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Alt); }},
         {"close request", [](QWidget *w) { w->close(); }},

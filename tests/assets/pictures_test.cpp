@@ -19,26 +19,13 @@ struct Expected
 
 // The sizes the windows place these pictures at.
 const Expected kPictures[] = {
-    {"main", 328, 317},
-    {"entry649", 385, 358},
-    {"entryS7", 384, 358},
-    {"entryCst", 368, 372},
-    {"selections-blue", 265, 249},
-    {"selections-lilac", 265, 249},
-    {"display-blue", 157, 394},
-    {"display-offwhite", 213, 427},
-    {"arrow-up", 32, 32},
-    {"arrow-down", 32, 32},
-    {"settings", 64, 64},
-    {"film", 41, 41},
-    {"title", 318, 209},
-    {"flag-fra", 41, 41},
-    {"flag-us", 41, 41},
-    {"flag-can", 41, 41},
-    {"flag-ita", 41, 41},
-    {"flag-spa", 41, 41},
-    {"flag-uk", 41, 41},
-    {"flag-ger", 41, 41},
+    {"main", 328, 317},         {"entry649", 385, 358},         {"entryS7", 384, 358},
+    {"entryCst", 368, 372},     {"selections-blue", 265, 249},  {"selections-lilac", 265, 249},
+    {"display-blue", 157, 394}, {"display-offwhite", 213, 427}, {"arrow-up", 32, 32},
+    {"arrow-down", 32, 32},     {"settings", 64, 64},           {"film", 41, 41},
+    {"title", 318, 209},        {"flag-fra", 41, 41},           {"flag-us", 41, 41},
+    {"flag-can", 41, 41},       {"flag-ita", 41, 41},           {"flag-spa", 41, 41},
+    {"flag-uk", 41, 41},        {"flag-ger", 41, 41},
 };
 
 const char *const kIcons[] = {"icon-numora", "icon-649", "icon-s7", "icon-cst", "icon-settings"};
@@ -93,8 +80,8 @@ TEST(Pictures, FollowsTheApplicationsPixelRatio)
 
 TEST(Pictures, UnknownNamesGiveNullPixmaps)
 {
-    for (const char *name : {"", "nothing", "Main", "main.png", "main@2x", "../images/main",
-                             "icons/icon-numora-16", "icon-numora"}) {
+    for (const char *name :
+         {"", "nothing", "Main", "main.png", "main@2x", "../images/main", "icons/icon-numora-16", "icon-numora"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(numora::picture(QString::fromLatin1(name)).isNull());
         EXPECT_TRUE(numora::picture(QString::fromLatin1(name), 2.0).isNull());
@@ -119,8 +106,8 @@ TEST(Pictures, DrawnPicturesMatchTheSharedOnes)
                 QPainter painter(&canvas);
                 numora::drawPicture(painter, QPoint(0, 0), picture);
             }
-            const QImage expected = numora::picture(picture, ratio).toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
+            const QImage expected =
+                numora::picture(picture, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             EXPECT_EQ(canvas, expected);
         }
     }
@@ -136,8 +123,8 @@ TEST(Pictures, DrawnPicturesMatchTheSharedOnes)
 // Buttons, labels and lines of bold numbers stand on these: they must stay light and opaque.
 TEST(Pictures, BackgroundsAreLightAndOpaque)
 {
-    for (const char *name : {"entry649", "entryS7", "entryCst", "selections-blue",
-                             "selections-lilac", "display-blue", "display-offwhite"}) {
+    for (const char *name : {"entry649", "entryS7", "entryCst", "selections-blue", "selections-lilac", "display-blue",
+                             "display-offwhite"}) {
         SCOPED_TRACE(name);
         const QImage image = numora::picture(QString::fromLatin1(name), 1.0).toImage();
         double sum = 0;
@@ -159,8 +146,8 @@ TEST(Pictures, BackgroundsAreLightAndOpaque)
 // Flags, arrows and the film stand on the window's own colour: their corners are see-through.
 TEST(Pictures, SmallPicturesHaveTransparentCorners)
 {
-    for (const char *name : {"arrow-up", "arrow-down", "settings", "film", "flag-fra", "flag-us",
-                             "flag-can", "flag-ita", "flag-spa", "flag-uk", "flag-ger"}) {
+    for (const char *name : {"arrow-up", "arrow-down", "settings", "film", "flag-fra", "flag-us", "flag-can",
+                             "flag-ita", "flag-spa", "flag-uk", "flag-ger"}) {
         SCOPED_TRACE(name);
         const QImage image = numora::picture(QString::fromLatin1(name), 2.0).toImage();
         const int r = image.width() - 1;

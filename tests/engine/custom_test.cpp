@@ -43,7 +43,12 @@ TEST_F(CustomSettingsRules, DefaultsEmptyTheSetAndResetTheValues)
 
 TEST_F(CustomSettingsRules, SetSizeComesDownToTheBallsDrawnOnly)
 {
-    const struct { int setSize; int ballsDrawn; int fitted; } cases[] = {
+    const struct
+    {
+        int setSize;
+        int ballsDrawn;
+        int fitted;
+    } cases[] = {
         {8, 3, 3}, {7, 6, 6}, {6, 6, 6}, {2, 8, 2}, {1, 1, 1},
     };
     for (const auto &c : cases) {
@@ -59,12 +64,18 @@ TEST_F(CustomSettingsRules, SetSizeComesDownToTheBallsDrawnOnly)
 
 TEST_F(CustomSettingsRules, Arrows)
 {
-    const struct { CstRow row; int from; Arrow arrow; int to; } cases[] = {
-        {CstRow::SetSize, 1, Arrow::Down, 1},   {CstRow::SetSize, 6, Arrow::Down, 5},
-        {CstRow::SetSize, 8, Arrow::Up, 8},     {CstRow::SetSize, 7, Arrow::Up, 8},
+    const struct
+    {
+        CstRow row;
+        int from;
+        Arrow arrow;
+        int to;
+    } cases[] = {
+        {CstRow::SetSize, 1, Arrow::Down, 1},    {CstRow::SetSize, 6, Arrow::Down, 5},
+        {CstRow::SetSize, 8, Arrow::Up, 8},      {CstRow::SetSize, 7, Arrow::Up, 8},
         {CstRow::BallsDrawn, 1, Arrow::Down, 1}, {CstRow::BallsDrawn, 8, Arrow::Up, 8},
-        {CstRow::BallsIn, 9, Arrow::Down, 9},   {CstRow::BallsIn, 80, Arrow::Up, 80},
-        {CstRow::BallsIn, 49, Arrow::Up, 50},   {CstRow::BallsIn, 90, Arrow::Up, 80},
+        {CstRow::BallsIn, 9, Arrow::Down, 9},    {CstRow::BallsIn, 80, Arrow::Up, 80},
+        {CstRow::BallsIn, 49, Arrow::Up, 50},    {CstRow::BallsIn, 90, Arrow::Up, 80},
     };
     for (const auto &c : cases) {
         setCstValue(c.row, c.from);
@@ -75,13 +86,18 @@ TEST_F(CustomSettingsRules, Arrows)
 
 TEST_F(CustomSettingsRules, TypedTextGivesAClampedHeldValue)
 {
-    const struct { CstRow row; const char *text; int held; } cases[] = {
-        {CstRow::SetSize, "3", 3},  {CstRow::SetSize, "", 1},     {CstRow::SetSize, "abc", 1},
-        {CstRow::SetSize, "12", 8}, {CstRow::SetSize, "-2", 1},   {CstRow::SetSize, "2.5", 2},
-        {CstRow::SetSize, "0.4", 1}, {CstRow::SetSize, "8.4", 8}, {CstRow::SetSize, " 5", 5},
-        {CstRow::BallsDrawn, "0.5", 1}, {CstRow::BallsDrawn, "7x", 7},
-        {CstRow::BallsIn, "100", 80}, {CstRow::BallsIn, "8", 9}, {CstRow::BallsIn, "8.5", 9},
-        {CstRow::BallsIn, "80.6", 80}, {CstRow::BallsIn, "", 9}, {CstRow::BallsIn, "64", 64},
+    const struct
+    {
+        CstRow row;
+        const char *text;
+        int held;
+    } cases[] = {
+        {CstRow::SetSize, "3", 3},      {CstRow::SetSize, "", 1},      {CstRow::SetSize, "abc", 1},
+        {CstRow::SetSize, "12", 8},     {CstRow::SetSize, "-2", 1},    {CstRow::SetSize, "2.5", 2},
+        {CstRow::SetSize, "0.4", 1},    {CstRow::SetSize, "8.4", 8},   {CstRow::SetSize, " 5", 5},
+        {CstRow::BallsDrawn, "0.5", 1}, {CstRow::BallsDrawn, "7x", 7}, {CstRow::BallsIn, "100", 80},
+        {CstRow::BallsIn, "8", 9},      {CstRow::BallsIn, "8.5", 9},   {CstRow::BallsIn, "80.6", 80},
+        {CstRow::BallsIn, "", 9},       {CstRow::BallsIn, "64", 64},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cstTextChanged(c.row, c.text), c.held) << '"' << c.text << '"';
@@ -92,8 +108,13 @@ TEST_F(CustomSettingsRules, TypedTextGivesAClampedHeldValue)
 TEST_F(CustomSettingsRules, NextChecksInOrder)
 {
     using K = CstStep::Kind;
-    struct Step { K kind; std::string text; };
-    const struct {
+    struct Step
+    {
+        K kind;
+        std::string text;
+    };
+    const struct
+    {
         const char *name;
         std::array<std::string, 3> texts;
         std::vector<Step> steps;
@@ -101,22 +122,57 @@ TEST_F(CustomSettingsRules, NextChecksInOrder)
         int s, d, b;
     } cases[] = {
         {"valid", {"3", "6", "49"}, {}, {"3", "6", "49"}, 3, 6, 49},
-        {"too many balls", {"6", "6", "100"},
-         {{K::Message, "Upper balls in lottery=80"}, {K::SetText, "80"}}, {"6", "6", "80"}, 6, 6, 80},
-        {"too few balls", {"6", "6", "5"},
-         {{K::Message, "Lower balls in lottery=9"}, {K::SetText, "9"}}, {"6", "6", "9"}, 6, 6, 9},
-        {"empty set size", {"", "6", "49"},
-         {{K::Message, "Lower lucky number set=1"}, {K::SetText, "1"}}, {"1", "6", "49"}, 1, 6, 49},
-        {"set size 9", {"9", "8", "49"},
-         {{K::Message, "Upper lucky number set=8"}, {K::SetText, "8"}}, {"8", "8", "49"}, 8, 8, 49},
-        {"no balls drawn", {"1", "0", "49"},
-         {{K::Message, "Lower balls drawn=1"}, {K::SetText, "1"}}, {"1", "1", "49"}, 1, 1, 49},
-        {"twelve drawn: text before message", {"6", "12", "49"},
-         {{K::SetText, "8"}, {K::Message, "Upper balls drawn=8"}}, {"6", "8", "49"}, 6, 8, 49},
-        {"set larger than drawn", {"7", "6", "49"},
-         {{K::Message, "Lucky number set 7 is greater than the number of balls 6"}, {K::SetText, "6"},
+        {"too many balls",
+         {"6", "6", "100"},
+         {{K::Message, "Upper balls in lottery=80"}, {K::SetText, "80"}},
+         {"6", "6", "80"},
+         6,
+         6,
+         80},
+        {"too few balls",
+         {"6", "6", "5"},
+         {{K::Message, "Lower balls in lottery=9"}, {K::SetText, "9"}},
+         {"6", "6", "9"},
+         6,
+         6,
+         9},
+        {"empty set size",
+         {"", "6", "49"},
+         {{K::Message, "Lower lucky number set=1"}, {K::SetText, "1"}},
+         {"1", "6", "49"},
+         1,
+         6,
+         49},
+        {"set size 9",
+         {"9", "8", "49"},
+         {{K::Message, "Upper lucky number set=8"}, {K::SetText, "8"}},
+         {"8", "8", "49"},
+         8,
+         8,
+         49},
+        {"no balls drawn",
+         {"1", "0", "49"},
+         {{K::Message, "Lower balls drawn=1"}, {K::SetText, "1"}},
+         {"1", "1", "49"},
+         1,
+         1,
+         49},
+        {"twelve drawn: text before message",
+         {"6", "12", "49"},
+         {{K::SetText, "8"}, {K::Message, "Upper balls drawn=8"}},
+         {"6", "8", "49"},
+         6,
+         8,
+         49},
+        {"set larger than drawn",
+         {"7", "6", "49"},
+         {{K::Message, "Lucky number set 7 is greater than the number of balls 6"},
+          {K::SetText, "6"},
           {K::Message, "Lucky number set 6 = balls drawn 6"}},
-         {"6", "6", "49"}, 6, 6, 49},
+         {"6", "6", "49"},
+         6,
+         6,
+         49},
         {"fractions that round out of range are clamped", {"0.4", "0.5", "80"}, {}, {"0.4", "0.5", "80"}, 1, 1, 80},
     };
     for (const auto &c : cases) {

@@ -10,7 +10,11 @@ using namespace numora::engine;
 TEST(SlotPlan, RangeWidthAndSlotsByLotteryAndSkew)
 {
     // skew, B, D, N, E, W, then the slot of each value B+1..E given as (first value, slot) runs.
-    const struct { int skew, balls, drawn, slotCount, ext, width; std::vector<std::pair<int, int>> firsts; } cases[] = {
+    const struct
+    {
+        int skew, balls, drawn, slotCount, ext, width;
+        std::vector<std::pair<int, int>> firsts;
+    } cases[] = {
         {0, 49, 6, 6, 49, 0, {}},
         {10, 49, 6, 6, 54, 0, {{50, 6}}},
         {20, 49, 6, 6, 61, 2, {{50, 1}, {52, 2}, {54, 3}, {56, 4}, {58, 5}, {60, 6}}},
@@ -72,17 +76,18 @@ TEST_F(Generator, DrawsAboveTheRangeBecomeTheirSlotsLuckyNumber)
     enter(LottKind::SixFortyNine, {3, 7, 11, 19, 23, 42});
     setSkewPercent(LottKind::SixFortyNine, 20);
     ScriptedSource source(61);
-    source.push({50, 52, 60, 1, 54, 56});   // 3, 7, 42, 1, 11, 19
-    source.push({51, 53, 61, 58, 59, 57});  // 3, 7, 42, 23, then 23 again and 19: drawn anew
+    source.push({50, 52, 60, 1, 54, 56});  // 3, 7, 42, 1, 11, 19
+    source.push({51, 53, 61, 58, 59, 57}); // 3, 7, 42, 23, then 23 again and 19: drawn anew
     source.push({2});
     setUniformSource(&source);
     selections(LottKind::SixFortyNine).ticketCount = 2;
 
     bool setUpCalled = false;
-    ASSERT_EQ(generateSelections(LottKind::SixFortyNine, [&] {
-                  setUpCalled = true;
-                  EXPECT_EQ(generatedFlag(LottKind::SixFortyNine), 0);
-              }),
+    ASSERT_EQ(generateSelections(LottKind::SixFortyNine,
+                                 [&] {
+                                     setUpCalled = true;
+                                     EXPECT_EQ(generatedFlag(LottKind::SixFortyNine), 0);
+                                 }),
               GenResult::Generated);
     EXPECT_TRUE(setUpCalled);
     const auto &sel = selections(LottKind::SixFortyNine).sel;
@@ -121,7 +126,7 @@ TEST_F(Generator, EmptyCustomSlotsAndOldRowsNeverGiveZeroOrRepeats)
         row.fill(77); // numbers of an earlier custom lottery
     table.ticketCount = 1;
     ScriptedSource source(61);
-    source.push({56, 61, 50, 51, 1, 52, 54, 2, 3});  // 0, 0, 5, 5 again, 1, 6, 7, 2, 3
+    source.push({56, 61, 50, 51, 1, 52, 54, 2, 3}); // 0, 0, 5, 5 again, 1, 6, 7, 2, 3
     setUniformSource(&source);
     generateSelections(LottKind::Custom);
     const auto &row = table.sel[1];
@@ -141,8 +146,15 @@ TEST_F(Generator, CustomLotteryDrawingMoreThanItHoldsIsReported)
 
 TEST_F(Generator, RealSourceFillsEveryRowWithDistinctNumbersInRange)
 {
-    const struct { LottKind kind; int skew; } cases[] = {
-        {LottKind::SixFortyNine, 0}, {LottKind::SixFortyNine, 90}, {LottKind::SuperSeven, 50}, {LottKind::Custom, 90},
+    const struct
+    {
+        LottKind kind;
+        int skew;
+    } cases[] = {
+        {LottKind::SixFortyNine, 0},
+        {LottKind::SixFortyNine, 90},
+        {LottKind::SuperSeven, 50},
+        {LottKind::Custom, 90},
     };
     for (const auto &c : cases) {
         resetState();

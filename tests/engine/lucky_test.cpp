@@ -93,7 +93,12 @@ TEST_F(LuckySet, HandedOverLotteryRefusesWhileOthersAccept)
 
 TEST_F(LuckySet, SkewPercentAndFactor)
 {
-    const struct { int percent; double factor; const char *text; } cases[] = {
+    const struct
+    {
+        int percent;
+        double factor;
+        const char *text;
+    } cases[] = {
         {0, 0.0, " 0"}, {20, 0.25, " 20"}, {30, 3.0 / 7, " 30"}, {50, 1.0, " 50"}, {90, 9.0, " 90"},
     };
     for (const auto &c : cases) {

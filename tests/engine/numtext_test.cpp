@@ -8,7 +8,11 @@ using namespace numora::engine;
 
 TEST(NumberText, LeadingBlankForm)
 {
-    const struct { double value; const char *text; } cases[] = {
+    const struct
+    {
+        double value;
+        const char *text;
+    } cases[] = {
         {0, " 0"},
         {20, " 20"},
         {-3, "-3"},
@@ -29,7 +33,11 @@ TEST(NumberText, LeadingBlankForm)
 
 TEST(NumberText, RoundsHalfToEven)
 {
-    const struct { double value; long long rounded; } cases[] = {
+    const struct
+    {
+        double value;
+        long long rounded;
+    } cases[] = {
         {0.4, 0}, {0.5, 0}, {1.5, 2}, {2.5, 2}, {8.5, 8}, {-0.5, 0}, {-1.5, -2}, {2.6, 3}, {61.0, 61},
     };
     for (const auto &c : cases)
@@ -41,10 +49,13 @@ TEST(NumberText, RoundsHalfToEven)
 
 TEST(NumberText, ReadsTheNumberAtTheStart)
 {
-    const struct { const char *text; double value; } cases[] = {
-        {"", 0}, {"abc", 0}, {"12", 12}, {" 12", 12}, {"  7.5x", 7.5}, {"12abc", 12},
-        {"-3", -3}, {"+4", 4}, {".5", 0.5}, {"0.4", 0.4}, {"1e2", 100}, {"1e", 1},
-        {"-", 0}, {".", 0}, {"1e-999", 0}, {"6 7", 6},
+    const struct
+    {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"", 0},     {"abc", 0},   {"12", 12},   {" 12", 12}, {"  7.5x", 7.5}, {"12abc", 12}, {"-3", -3},    {"+4", 4},
+        {".5", 0.5}, {"0.4", 0.4}, {"1e2", 100}, {"1e", 1},   {"-", 0},        {".", 0},      {"1e-999", 0}, {"6 7", 6},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';

@@ -50,7 +50,12 @@ TEST(Odds, OtherLotteries)
 
 TEST(Odds, SentenceByLanguage)
 {
-    const struct { Language lang; Language after; const char *sentence; } cases[] = {
+    const struct
+    {
+        Language lang;
+        Language after;
+        const char *sentence;
+    } cases[] = {
         {NotChosen, English, "  The odds of winning the lottery  6/ 49 are 1 in  13983816 "},
         {English, English, "  The odds of winning the lottery  6/ 49 are 1 in  13983816 "},
         {French, French, "La odds du gain la loterie  6/ 49 sont 1 dans  13983816 "},
@@ -77,8 +82,8 @@ TEST(Odds, ShowsTheExactNumberOfTicketsForEveryCustomLottery)
             unsigned long long tickets = 1;
             for (int k = 1; k <= d; ++k)
                 tickets = tickets * (b - d + k) / k;
-            const std::string expected = "  The odds of winning the lottery " + leadingBlank(d) + "/"
-                + leadingBlank(b) + " are 1 in  " + std::to_string(tickets) + " ";
+            const std::string expected = "  The odds of winning the lottery " + leadingBlank(d) + "/" + leadingBlank(b)
+                + " are 1 in  " + std::to_string(tickets) + " ";
             EXPECT_EQ(oddsReport(d, b, lang).lines.back()[0], expected);
         }
     }

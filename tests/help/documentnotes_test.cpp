@@ -34,7 +34,8 @@ rtf::ReadResult readAs(const QTemporaryDir &folder, const QString &name, const c
 TEST(DocumentNotes, SayWhichFileAndWhyInEveryLanguage)
 {
     const QByteArray deep = "{\\rtf1 " + QByteArray(200, '{') + "x" + QByteArray(200, '}') + "}";
-    const struct {
+    const struct
+    {
         const char *name;
         const char *content;
         const char *english; // %1 the full path

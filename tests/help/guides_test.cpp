@@ -68,8 +68,8 @@ GuideFacts factsOf(const QTextDocument &doc)
             if (fragment.text().trimmed().isEmpty())
                 continue;
             if (heading) {
-                facts.headingsBoldDarkBlue &= format.fontWeight() >= QFont::Bold
-                    && format.foreground().color() == QColor(0, 0, 128);
+                facts.headingsBoldDarkBlue &=
+                    format.fontWeight() >= QFont::Bold && format.foreground().color() == QColor(0, 0, 128);
             }
         }
     }
@@ -135,7 +135,7 @@ TEST(Guides, StoredGuideIsTheEnglishGuideWithItsSections)
     QTextDocument doc;
     ASSERT_TRUE(rtf::readFile(HelpWindow::kStoredGuide, doc).ok);
     const QString text = doc.toPlainText();
-        EXPECT_TRUE(text.contains("Example: 649 quick pick=0 6 49"));
+    EXPECT_TRUE(text.contains("Example: 649 quick pick=0 6 49"));
     EXPECT_TRUE(text.contains("Example:649 with 3 lucky numbers=3 6 49"));
     EXPECT_EQ(factsOf(doc).headings,
               (QStringList{"How to pick a lucky number", "Using Numora", "How the lucky number slider works",
@@ -214,9 +214,11 @@ protected:
 // the right of the start, the menu of the window with the tickets and the boxes on the way.
 TEST_F(GuideQuotesTest, EachGuideQuotesWhatTheProgramShowsInItsLanguage)
 {
-    const struct { const char *flag; std::uint8_t language; } guides[] = {
-        {"PicUK", English}, {"picFRA", French}, {"picGER", German}, {"PicITA", Italian},
-        {"picSPA", Spanish}};
+    const struct
+    {
+        const char *flag;
+        std::uint8_t language;
+    } guides[] = {{"PicUK", English}, {"picFRA", French}, {"picGER", German}, {"PicITA", Italian}, {"picSPA", Spanish}};
     for (const auto &g : guides) {
         SCOPED_TRACE(g.flag);
         click(names::MainWindow, "CmdHlp");
@@ -225,9 +227,9 @@ TEST_F(GuideQuotesTest, EachGuideQuotesWhatTheProgramShowsInItsLanguage)
         const QString guide = child<QTextEdit>(names::Help, "RtfBoxHlp")->toPlainText();
         boxes.clear();
         const QStringList shown = shownTexts();
-        EXPECT_EQ(boxes.texts(), (QStringList{"This number was already entered", "Click Next or Undo",
-                                             "Is the printer on?",
-                                             "The Printer was not ready, Close Numora"}));
+        EXPECT_EQ(boxes.texts(),
+                  (QStringList{"This number was already entered", "Click Next or Undo", "Is the printer on?",
+                               "The Printer was not ready, Close Numora"}));
         for (const QString &quote : shown)
             EXPECT_TRUE(guide.contains(quote)) << quote.toStdString();
 

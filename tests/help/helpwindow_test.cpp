@@ -72,9 +72,12 @@ TEST_F(HelpWindowTest, OpensWithTheStoredEnglishGuideAndEnglishBars)
     EXPECT_EQ(help->size(), QSize(449, 380));
     EXPECT_EQ(child(names::Help, "RtfBoxHlp")->geometry(), QRect(8, 8, 433, 297));
     EXPECT_TRUE(child<QTextEdit>(names::Help, "RtfBoxHlp")->isReadOnly());
-    const struct { const char *flag; int left; } flags[] = {
-        {"picFRA", 8}, {"PicUS", 64}, {"picCAN", 120}, {"PicITA", 176},
-        {"picSPA", 232}, {"PicUK", 288}, {"picGER", 344}, {"imgFilm", 400}};
+    const struct
+    {
+        const char *flag;
+        int left;
+    } flags[] = {{"picFRA", 8},   {"PicUS", 64},  {"picCAN", 120}, {"PicITA", 176},
+                 {"picSPA", 232}, {"PicUK", 288}, {"picGER", 344}, {"imgFilm", 400}};
     for (const auto &f : flags)
         EXPECT_EQ(child(names::Help, f.flag)->geometry(), QRect(f.left, 320, 41, 41)) << f.flag;
     EXPECT_EQ(child(names::Help, "GERShape")->geometry(), QRect(344, 368, 41, 1));
@@ -89,7 +92,8 @@ TEST_F(HelpWindowTest, OpensWithTheStoredEnglishGuideAndEnglishBars)
 TEST_F(HelpWindowTest, FlagsLoadTheirGuideThenSwitchTheLanguageAndTheBars)
 {
     openHelp();
-    const struct {
+    const struct
+    {
         const char *flag;
         std::uint8_t language;
         const char *guide;
@@ -132,7 +136,8 @@ TEST_F(HelpWindowTest, ReopeningShowsEnglishWhileTheLanguageStays)
 
 TEST_F(HelpWindowTest, UnreadableGuideSaysWhyAndKeepsLanguageAndBars)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *content; // nullptr: no file; "/": a folder in its place
         const char *reason;  // in Italian, the language in force
@@ -206,10 +211,10 @@ TEST_F(HelpWindowTest, GuideOfTheLargestSizeIsShownAndOneByteMoreIsRefused)
             EXPECT_EQ(interfaceLanguage(), German);
             setInterfaceLanguage(Italian);
         } else {
-            EXPECT_EQ(guideText(), "Non è stato possibile mostrare la guida.\n\nIl file «"
-                                       + QDir::toNativeSeparators(guide)
-                                       + "» è troppo grande per essere un documento (al massimo 64 MB)."
-                                         "\n\nLa lingua non è stata cambiata.");
+            EXPECT_EQ(guideText(),
+                      "Non è stato possibile mostrare la guida.\n\nIl file «" + QDir::toNativeSeparators(guide)
+                          + "» è troppo grande per essere un documento (al massimo 64 MB)."
+                            "\n\nLa lingua non è stata cambiata.");
             EXPECT_EQ(interfaceLanguage(), Italian);
         }
     }
@@ -222,19 +227,29 @@ TEST_F(HelpWindowTest, NoteOfAMissingGuideSpeaksTheLanguageInForce)
     setProgramFolder(folder.path());
     const QString guide = QDir::toNativeSeparators(folder.filePath("649HlpGuideSpanish.rtf"));
     openHelp();
-    const struct { Language language; QString note; } cases[] = {
-        {NotChosen, "The guide could not be shown.\n\nThe file \"" + guide
-                        + "\" was not found.\n\nThe language has not been changed."},
-        {English, "The guide could not be shown.\n\nThe file \"" + guide
-                      + "\" was not found.\n\nThe language has not been changed."},
-        {French, "Le guide n’a pas pu être affiché.\n\nLe fichier « " + guide
-                     + " » est introuvable.\n\nLa langue n’a pas été changée."},
-        {German, "Die Anleitung konnte nicht angezeigt werden.\n\nDie Datei „" + guide
-                     + "“ wurde nicht gefunden.\n\nDie Sprache wurde nicht geändert."},
-        {Italian, "Non è stato possibile mostrare la guida.\n\nIl file «" + guide
-                      + "» non è stato trovato.\n\nLa lingua non è stata cambiata."},
-        {Spanish, "No se ha podido mostrar la guía.\n\nNo se ha encontrado el archivo «" + guide
-                      + "».\n\nEl idioma no se ha cambiado."},
+    const struct
+    {
+        Language language;
+        QString note;
+    } cases[] = {
+        {NotChosen,
+         "The guide could not be shown.\n\nThe file \"" + guide
+             + "\" was not found.\n\nThe language has not been changed."},
+        {English,
+         "The guide could not be shown.\n\nThe file \"" + guide
+             + "\" was not found.\n\nThe language has not been changed."},
+        {French,
+         "Le guide n’a pas pu être affiché.\n\nLe fichier « " + guide
+             + " » est introuvable.\n\nLa langue n’a pas été changée."},
+        {German,
+         "Die Anleitung konnte nicht angezeigt werden.\n\nDie Datei „" + guide
+             + "“ wurde nicht gefunden.\n\nDie Sprache wurde nicht geändert."},
+        {Italian,
+         "Non è stato possibile mostrare la guida.\n\nIl file «" + guide
+             + "» non è stato trovato.\n\nLa lingua non è stata cambiata."},
+        {Spanish,
+         "No se ha podido mostrar la guía.\n\nNo se ha encontrado el archivo «" + guide
+             + "».\n\nEl idioma no se ha cambiado."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.language));

@@ -17,7 +17,8 @@ namespace {
 // The device draws into a real window; under Wine there is one only with an X display.
 TEST(MciPlayerTest, FilesItCannotPlayAreReportedAtOpen)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *content; // nullptr: no file; "/": a folder of that name
         VideoPlayer::Error error;

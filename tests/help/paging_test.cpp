@@ -64,16 +64,14 @@ protected:
         const QRect view = box->viewport()->rect();
         QTextCursor first = box->cursorForPosition(view.topLeft());
         for (int guard = 0; box->cursorRect(first).top() < 0 && guard < 50; ++guard) {
-            const QTextCursor next =
-                box->cursorForPosition(QPoint(view.left(), box->cursorRect(first).bottom() + 1));
+            const QTextCursor next = box->cursorForPosition(QPoint(view.left(), box->cursorRect(first).bottom() + 1));
             if (next.position() <= first.position())
                 break;
             first = next;
         }
         QTextCursor last = box->cursorForPosition(view.bottomRight());
         for (int guard = 0; box->cursorRect(last).bottom() > view.bottom() && guard < 50; ++guard) {
-            const QTextCursor previous =
-                box->cursorForPosition(QPoint(view.right(), box->cursorRect(last).top() - 1));
+            const QTextCursor previous = box->cursorForPosition(QPoint(view.right(), box->cursorRect(last).top() - 1));
             if (previous.position() >= last.position())
                 break;
             last = previous;
@@ -92,8 +90,8 @@ protected:
             const Seen now = seen(box);
             // The text cursor moves with the view, so the arrows go on from what is shown.
             EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect().center()))
-                << "the cursor was left out of view at " << now.scroll << " (its line at "
-                << box->cursorRect().y() << ", " << box->cursorRect().height() << " high)";
+                << "the cursor was left out of view at " << now.scroll << " (its line at " << box->cursorRect().y()
+                << ", " << box->cursorRect().height() << " high)";
             if (now.scroll == views.last().scroll)
                 break;
             views << now;
@@ -139,8 +137,8 @@ protected:
                 }
                 QString missed;
                 EXPECT_TRUE(onlyBreaks(doc, covered, view.first, &missed))
-                    << "never seen before view " << i << " (scrolled to " << view.scroll
-                    << "): \"" << missed.toStdString() << "\"";
+                    << "never seen before view " << i << " (scrolled to " << view.scroll << "): \""
+                    << missed.toStdString() << "\"";
                 covered = std::max(covered, view.last);
             }
             QString missed;
@@ -244,7 +242,12 @@ TEST_F(PagingTest, ALineEndingAtTheViewsEdgeIsSeenWholeAndTheLineItCutsIsSeenNex
 
     // Page Down from the top: the view's lower edge at the end of line 5, a pixel above it, a
     // pixel below it. The last line seen whole comes again at the top of the next page.
-    const struct { const char *name; int viewHeight; int scroll; } down[] = {
+    const struct
+    {
+        const char *name;
+        int viewHeight;
+        int scroll;
+    } down[] = {
         {"line 5 ends at the edge", bottom(5), top(5)},
         {"the edge cuts line 5", bottom(5) - 1, top(4)},
         {"the edge cuts line 6", bottom(5) + 1, top(5)},
@@ -255,7 +258,12 @@ TEST_F(PagingTest, ALineEndingAtTheViewsEdgeIsSeenWholeAndTheLineItCutsIsSeenNex
     // Page Up with the view's upper edge at the start of line 30, a pixel below it, a pixel
     // above it: the first line seen whole comes again at the bottom of the page above.
     const int height = bottom(5);
-    const struct { const char *name; int scroll; int after; } up[] = {
+    const struct
+    {
+        const char *name;
+        int scroll;
+        int after;
+    } up[] = {
         {"line 30 starts at the edge", top(30), bottom(30) - height},
         {"the edge cuts line 30", top(30) + 1, bottom(31) - height},
         {"the edge cuts line 29", top(30) - 1, bottom(30) - height},

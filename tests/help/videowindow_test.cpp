@@ -21,15 +21,29 @@ class FakePlayer : public VideoPlayer
 {
 public:
     FakePlayer(QStringList *log, Error atOpen)
-        : m_log(log), m_atOpen(atOpen) {}
+        : m_log(log),
+          m_atOpen(atOpen)
+    {}
 
-    void setFileName(const QString &path) override { *m_log << "file " + path; m_file = path; }
+    void setFileName(const QString &path) override
+    {
+        *m_log << "file " + path;
+        m_file = path;
+    }
     QString fileName() const override { return m_file; }
-    void open() override { *m_log << "open"; m_error = m_atOpen; }
+    void open() override
+    {
+        *m_log << "open";
+        m_error = m_atOpen;
+    }
     void play() override { *m_log << "play"; }
     void setDisplay(VideoPicture *picture) override { *m_log << "display " + picture->objectName(); }
     void close() override { *m_log << "close"; }
-    Error error() const override { *m_log << "error"; return m_error; }
+    Error error() const override
+    {
+        *m_log << "error";
+        return m_error;
+    }
 
     void failLater(Error error)
     {
@@ -72,8 +86,9 @@ TEST_F(VideoWindowTest, LoadOpensAndPlaysIntoPicVideoAndUnloadClosesThePlayer)
 {
     useFake(VideoPlayer::NoError);
     QWidget *video = forms().show(names::Video);
-    EXPECT_EQ(log, (QStringList{"file " + QDir(kDocsDir).filePath("NumoraHelpMov.avi"), "open", "play",
-                                "display picVideo", "error"}));
+    EXPECT_EQ(log,
+              (QStringList{"file " + QDir(kDocsDir).filePath("NumoraHelpMov.avi"), "open", "play", "display picVideo",
+                           "error"}));
     EXPECT_EQ(video->windowTitle(), "Numora Help Video Player");
     EXPECT_EQ(video->size(), QSize(354, 391));
     EXPECT_EQ(child(names::Video, "picVideo")->geometry(), QRect(8, 8, 337, 369));
@@ -87,7 +102,8 @@ TEST_F(VideoWindowTest, LoadOpensAndPlaysIntoPicVideoAndUnloadClosesThePlayer)
 
 TEST_F(VideoWindowTest, AnyFailureShowsOneCriticalBoxPerOpening)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         VideoPlayer::Error atOpen;
         bool later;
@@ -129,7 +145,8 @@ TEST_F(VideoWindowTest, FailureAfterClosingShowsNothing)
 
 TEST_F(VideoWindowTest, RealPlayerReportsMissingOrUnplayableFileOnce)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *content; // nullptr: no file
     } cases[] = {
@@ -175,13 +192,10 @@ TEST_F(VideoWindowTest, RealPlayerPlaysTheHelpVideoIntoPicVideo)
     QObject::connect(sink, &QVideoSink::videoFrameChanged, video,
                      [&framed](const QVideoFrame &frame) { framed = framed || frame.isValid(); });
 
-    const auto playing = [&] {
-        return framed && player->mediaStatus() == QMediaPlayer::BufferedMedia;
-    };
+    const auto playing = [&] { return framed && player->mediaStatus() == QMediaPlayer::BufferedMedia; };
     EXPECT_TRUE(QTest::qWaitFor([&] { return playing() || !boxes.shown().isEmpty(); }, 15000));
     if (!framed && !boxes.shown().isEmpty())
-        GTEST_SKIP() << "no GStreamer video output works on this platform: "
-                     << player->errorString().toStdString();
+        GTEST_SKIP() << "no GStreamer video output works on this platform: " << player->errorString().toStdString();
     ASSERT_TRUE(framed) << "no frame reached picVideo; media status " << int(player->mediaStatus());
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_GT(player->duration(), 10000);

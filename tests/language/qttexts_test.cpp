@@ -78,8 +78,9 @@ TEST_F(QtTextsTest, QtSpeaksTheLanguageOfTheFlags)
 
     flag("picGER");
     ASSERT_EQ(interfaceLanguage(), German);
-    EXPECT_EQ(textBoxMenu(), "Rückgängig | Wiederherstellen | Ausschneiden | Kopieren | Einfügen | "
-                             "Löschen | Alles auswählen");
+    EXPECT_EQ(textBoxMenu(),
+              "Rückgängig | Wiederherstellen | Ausschneiden | Kopieren | Einfügen | "
+              "Löschen | Alles auswählen");
     EXPECT_EQ(saveDialogButtons(), "Abbrechen | Speichern");
 
     flag("picFRA");

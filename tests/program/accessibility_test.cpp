@@ -26,11 +26,11 @@ namespace {
 
 const QStringList &allWindows()
 {
-    static const QStringList windows{
-        names::MainWindow, names::Entry649, names::EntryS7, names::EntryCst, names::SelectPrn649,
-        names::SelectPrnS7, names::SelectPrnCst, names::Display649, names::DisplayS7,
-        names::DisplayCst, names::Odds, names::LottSet, names::Help, names::Video, names::About,
-        names::Licence, names::Splash};
+    static const QStringList windows{names::MainWindow,   names::Entry649,    names::EntryS7,      names::EntryCst,
+                                     names::SelectPrn649, names::SelectPrnS7, names::SelectPrnCst, names::Display649,
+                                     names::DisplayS7,    names::DisplayCst,  names::Odds,         names::LottSet,
+                                     names::Help,         names::Video,       names::About,        names::Licence,
+                                     names::Splash};
     return windows;
 }
 
@@ -72,15 +72,15 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleNameAndTakesTheKeyboard)
 // clickable picture or caption as a button it can press.
 TEST_F(ProgramTest, WindowsReadAsFramesOrDialogsAndClickablePicturesAsButtons)
 {
-    const QStringList windows{names::MainWindow, names::Entry649, names::Odds, names::LottSet,
-                              names::Help, names::About, names::Video, names::Splash};
+    const QStringList windows{names::MainWindow, names::Entry649, names::Odds,  names::LottSet,
+                              names::Help,       names::About,    names::Video, names::Splash};
     for (const QString &name : windows) {
         QWidget *window = forms().show(name);
         ASSERT_NE(window, nullptr) << name.toStdString();
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
         ASSERT_NE(face, nullptr) << name.toStdString();
-        const QAccessible::Role expected = window->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                              : QAccessible::Window;
+        const QAccessible::Role expected =
+            window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
         EXPECT_EQ(face->role(), expected) << name.toStdString();
         if (!window->windowTitle().isEmpty())
             EXPECT_EQ(face->text(QAccessible::Name), window->windowTitle()) << name.toStdString();
@@ -97,8 +97,7 @@ TEST_F(ProgramTest, WindowsReadAsFramesOrDialogsAndClickablePicturesAsButtons)
             ASSERT_NE(actions, nullptr) << where;
             if (!label->isEnabled())
                 continue;
-            ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
-                << where;
+            ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction())) << where;
             QSignalSpy clicked(label, &ClickLabel::clicked);
             actions->doAction(QAccessibleActionInterface::pressAction());
             EXPECT_TRUE(clicked.wait(1000)) << where;
@@ -110,7 +109,7 @@ TEST_F(ProgramTest, WindowsReadAsFramesOrDialogsAndClickablePicturesAsButtons)
 namespace {
 
 // Lets the event loop run until `done` holds or a second has passed.
-template<class Done>
+template <class Done>
 bool settles(Done done)
 {
     for (int waited = 0; !done() && waited < 1000; waited += 10)
@@ -129,7 +128,13 @@ struct ControlUnderTest
     QWidget *control() const { return button ? static_cast<QWidget *>(button) : label; }
 };
 
-enum class Kind { PushButton, Option, SelectedOption, ClickablePicture };
+enum class Kind
+{
+    PushButton,
+    Option,
+    SelectedOption,
+    ClickablePicture
+};
 
 std::unique_ptr<ControlUnderTest> makeControl(Kind kind)
 {
@@ -140,9 +145,7 @@ std::unique_ptr<ControlUnderTest> makeControl(Kind kind)
     auto *other = new QPushButton(QStringLiteral("Close"), &c->window);
     other->setGeometry(130, 0, 60, 30);
     switch (kind) {
-    case Kind::PushButton:
-        c->button = new QPushButton(QStringLiteral("Show"), &c->window);
-        break;
+    case Kind::PushButton: c->button = new QPushButton(QStringLiteral("Show"), &c->window); break;
     case Kind::Option:
     case Kind::SelectedOption: {
         auto *frame = new FrameBox(QStringLiteral("Number of selections"), &c->window);
@@ -233,8 +236,7 @@ TEST_F(ProgramTest, EveryScreenReaderActionOnAControlIsAClick)
 TEST_F(ProgramTest, EveryWindowsControlsOfferOnlyActionsThatClick)
 {
     engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
-    const QStringList known{QAccessibleActionInterface::pressAction(),
-                            QAccessibleActionInterface::toggleAction(),
+    const QStringList known{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
                             QAccessibleActionInterface::setFocusAction()};
     for (const QString &name : allWindows()) {
         QWidget *window = forms().show(name);
@@ -242,7 +244,8 @@ TEST_F(ProgramTest, EveryWindowsControlsOfferOnlyActionsThatClick)
         for (QWidget *w : window->findChildren<QWidget *>()) {
             if (!w->isVisibleTo(window) || !w->isEnabled())
                 continue;
-            const std::string where = (name + "/" + w->objectName() + " (" + w->metaObject()->className() + ")").toStdString();
+            const std::string where =
+                (name + "/" + w->objectName() + " (" + w->metaObject()->className() + ")").toStdString();
             if (qobject_cast<QRadioButton *>(w)) {
                 EXPECT_TRUE(qobject_cast<OptionButton *>(w)) << where;
             }

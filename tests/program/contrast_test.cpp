@@ -71,9 +71,9 @@ void hideTexts(QWidget *window)
     for (QWidget *w : widgets) {
         QPalette p = w->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                              QPalette::BrightText, QPalette::HighlightedText,
-                              QPalette::PlaceholderText, QPalette::Link, QPalette::LinkVisited})
+            for (auto role :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
+                  QPalette::HighlightedText, QPalette::PlaceholderText, QPalette::Link, QPalette::LinkVisited})
                 p.setColor(group, role, Qt::transparent);
         }
         w->setPalette(p);
@@ -100,10 +100,7 @@ QWidget *drawnAt(QWidget *parent, QPoint at)
     return parent;
 }
 
-QImage image(QWidget *window)
-{
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage image(QWidget *window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 struct TextContrast
 {
@@ -214,10 +211,7 @@ struct Theme
     std::function<QPalette()> palette;
 };
 
-void PrintTo(const Theme &theme, std::ostream *out)
-{
-    *out << theme.name;
-}
+void PrintTo(const Theme &theme, std::ostream *out) { *out << theme.name; }
 
 // One state of the program that shows texts: makes it, returns the window to measure.
 struct Scene

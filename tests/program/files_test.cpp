@@ -14,7 +14,11 @@ namespace names = numora::names;
 
 namespace {
 
-enum class Damage { Missing, Garbage };
+enum class Damage
+{
+    Missing,
+    Garbage
+};
 
 class ProgramFilesTest : public ProgramTest, public ::testing::WithParamInterface<std::tuple<QString, Damage>>
 {
@@ -40,10 +44,11 @@ protected:
 };
 
 // The flag that loads each guide.
-const std::map<QString, QString> kGuideFlags{
-    {"Numora User Guide.rtf", "PicUS"}, {"649HlpGuideFrench.rtf", "picFRA"},
-    {"649HlpGuideGerman.rtf", "picGER"}, {"649HlpGuideItalian.rtf", "PicITA"},
-    {"649HlpGuideSpanish.rtf", "picSPA"}};
+const std::map<QString, QString> kGuideFlags{{"Numora User Guide.rtf", "PicUS"},
+                                             {"649HlpGuideFrench.rtf", "picFRA"},
+                                             {"649HlpGuideGerman.rtf", "picGER"},
+                                             {"649HlpGuideItalian.rtf", "PicITA"},
+                                             {"649HlpGuideSpanish.rtf", "picSPA"}};
 
 } // namespace
 
@@ -61,8 +66,7 @@ TEST_P(ProgramFilesTest, SaysWhatIsWrongWhereTheFileIsUsedAndKeepsRunning)
         const QString text = textOf(names::Help, "RtfBoxHlp");
         // In Italian, the language in force, naming the file by its full path.
         EXPECT_TRUE(text.startsWith("Non è stato possibile mostrare la guida.")) << text.toStdString();
-        EXPECT_TRUE(text.contains("«" + QDir::toNativeSeparators(m_folder.filePath(name)) + "»"))
-            << text.toStdString();
+        EXPECT_TRUE(text.contains("«" + QDir::toNativeSeparators(m_folder.filePath(name)) + "»")) << text.toStdString();
         EXPECT_EQ(interfaceLanguage(), 4) << "the language changes only with its guide";
         EXPECT_TRUE(boxes.shown().isEmpty());
     } else if (name == "NumoraUela.rtf") {
@@ -93,8 +97,7 @@ TEST_P(ProgramFilesTest, SaysWhatIsWrongWhereTheFileIsUsedAndKeepsRunning)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFile, ProgramFilesTest,
-    ::testing::Combine(::testing::ValuesIn(ProgramTest::kFiles),
-                       ::testing::Values(Damage::Missing, Damage::Garbage)),
+    ::testing::Combine(::testing::ValuesIn(ProgramTest::kFiles), ::testing::Values(Damage::Missing, Damage::Garbage)),
     [](const auto &row) {
         QString name = std::get<0>(row.param);
         name.remove(QRegularExpression("[^A-Za-z0-9]"));

@@ -50,10 +50,7 @@ struct StandInMisfit
 constexpr StandInMisfit kStandInMisfits[] = {
     {"frmLottSet/Label1", 3}, {"frmLottSet/Label1", 4}, {"frmLottSet/Label3", 2}};
 
-bool underWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
+bool underWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 bool isStandInMisfit(const QString &control, int language)
 {
@@ -66,10 +63,7 @@ bool isStandInMisfit(const QString &control, int language)
     return false;
 }
 #else
-bool isStandInMisfit(const QString &, int)
-{
-    return false;
-}
+bool isStandInMisfit(const QString &, int) { return false; }
 #endif
 
 // What a control's caption needs and what it has, both as its style lays it out.
@@ -79,10 +73,7 @@ struct Room
     QSize available;
 };
 
-QStringList linesOf(const QString &text)
-{
-    return QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
-}
+QStringList linesOf(const QString &text) { return QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n')); }
 
 int widestLine(const QFontMetrics &metrics, const QString &text)
 {
@@ -120,8 +111,7 @@ std::optional<Room> captionRoom(QWidget *w)
         // The frame and the margin the style puts around a push button's label.
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 2 * frame;
-        return Room{{widestLine(metrics, button->text()) + margins,
-                     linesHeight(metrics, button->text()) + 2 * frame},
+        return Room{{widestLine(metrics, button->text()) + margins, linesHeight(metrics, button->text()) + 2 * frame},
                     button->size()};
     }
     if (auto *frame = qobject_cast<QGroupBox *>(w)) {
@@ -131,11 +121,10 @@ std::optional<Room> captionRoom(QWidget *w)
         opt.initFrom(frame);
         opt.text = frame->title();
         opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt,
-                                                  QStyle::SC_GroupBoxLabel, frame);
-        return Room{{label.left() + metrics.horizontalAdvance(frame->title()),
-                     std::max(0, label.top()) + metrics.height()},
-                    frame->size()};
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+        return Room{
+            {label.left() + metrics.horizontalAdvance(frame->title()), std::max(0, label.top()) + metrics.height()},
+            frame->size()};
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->text().trimmed().isEmpty())
@@ -147,15 +136,14 @@ std::optional<Room> captionRoom(QWidget *w)
             int width = 0;
             if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
                 const QRect room(0, 0, contents.width() - margins, 100000);
-                width = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()),
-                                             label->text()).width() + margins;
+                width = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).width()
+                    + margins;
             }
-            return Room{{width, label->heightForWidth(label->width())},
-                        {contents.width(), label->height()}};
+            return Room{{width, label->heightForWidth(label->width())}, {contents.width(), label->height()}};
         }
-        return Room{{widestLine(metrics, label->text()) + margins + std::max(0, label->indent()),
-                     label->sizeHint().height()},
-                    {contents.width(), label->height()}};
+        return Room{
+            {widestLine(metrics, label->text()) + margins + std::max(0, label->indent()), label->sizeHint().height()},
+            {contents.width(), label->height()}};
     }
     return std::nullopt;
 }
@@ -192,32 +180,45 @@ QStringList canvasMisfits(const TextCanvas *canvas)
         const int bottom = top + canvas->lineHeight(line);
         if (top < 0 || bottom > client.height())
             found << QStringLiteral("line %1 spans %2 to %3 of %4 px")
-                         .arg(line + 1).arg(top).arg(bottom).arg(client.height());
+                         .arg(line + 1)
+                         .arg(top)
+                         .arg(bottom)
+                         .arg(client.height());
         for (int item = 0; item < lines[line].size(); ++item) {
             const QString &text = lines[line][item];
             if (text.trimmed().isEmpty())
                 continue;
-            const QRect ink = metrics.tightBoundingRect(text).translated(canvas->itemX(line, item),
-                                                                         canvas->baseline(line));
+            const QRect ink =
+                metrics.tightBoundingRect(text).translated(canvas->itemX(line, item), canvas->baseline(line));
             if (!client.contains(ink))
                 found << QStringLiteral("line %1 \"%2\" is drawn at %3,%4 %5 x %6 in %7 x %8 px")
-                             .arg(line + 1).arg(text).arg(ink.x()).arg(ink.y()).arg(ink.width())
-                             .arg(ink.height()).arg(client.width()).arg(client.height());
+                             .arg(line + 1)
+                             .arg(text)
+                             .arg(ink.x())
+                             .arg(ink.y())
+                             .arg(ink.width())
+                             .arg(ink.height())
+                             .arg(client.width())
+                             .arg(client.height());
             if (ink.top() < top || ink.bottom() >= bottom)
                 found << QStringLiteral("line %1 \"%2\" runs out of its line, %3 to %4 in %5 to %6")
-                             .arg(line + 1).arg(text).arg(ink.top()).arg(ink.bottom() + 1)
-                             .arg(top).arg(bottom);
+                             .arg(line + 1)
+                             .arg(text)
+                             .arg(ink.top())
+                             .arg(ink.bottom() + 1)
+                             .arg(top)
+                             .arg(bottom);
         }
     }
     return found;
 }
 
 // Every window whose controls carry captions, as a user meets them.
-const QStringList kWindows{
-    names::MainWindow, names::Entry649, names::EntryS7, names::EntryCst, names::SelectPrn649,
-    names::SelectPrnS7, names::SelectPrnCst, names::Display649, names::DisplayS7,
-    names::DisplayCst, names::Odds, names::LottSet, names::Help, names::Video, names::About,
-    names::Licence, names::Splash};
+const QStringList kWindows{names::MainWindow,   names::Entry649,    names::EntryS7,      names::EntryCst,
+                           names::SelectPrn649, names::SelectPrnS7, names::SelectPrnCst, names::Display649,
+                           names::DisplayS7,    names::DisplayCst,  names::Odds,         names::LottSet,
+                           names::Help,         names::Video,       names::About,        names::Licence,
+                           names::Splash};
 
 // Every lottery whose odds the program can show: the two fixed lotteries, and a custom lottery
 // of each number of balls drawn, with the most balls (the longest numbers) and with the fewest.
@@ -227,7 +228,7 @@ struct Lottery
     int balls;
 };
 const Lottery kOddsLotteries[] = {{6, 49}, {7, 47}, {1, 80}, {2, 80}, {3, 80}, {4, 80},
-                                  {5, 80}, {6, 80}, {7, 80}, {8, 80}, {1, 9}, {8, 9}};
+                                  {5, 80}, {6, 80}, {7, 80}, {8, 80}, {1, 9},  {8, 9}};
 
 // The flag of each language in the help window.
 const char *const kFlagOf[] = {"PicUS", "picFRA", "picGER", "PicITA", "picSPA"};
@@ -251,14 +252,13 @@ TEST_F(ProgramTest, EveryCaptionFitsItsControlInEveryLanguage)
             ASSERT_NE(window, nullptr) << name.toStdString();
             for (const Misfit &m : misfits(window)) {
                 if (isStandInMisfit(name + "/" + m.control, language)) {
-                    std::printf("Under Wine's stand-in font %s/%s in language %d needs %d px of %d\n",
-                                qPrintable(name), qPrintable(m.control), language, m.needed, m.available);
+                    std::printf("Under Wine's stand-in font %s/%s in language %d needs %d px of %d\n", qPrintable(name),
+                                qPrintable(m.control), language, m.needed, m.available);
                     continue;
                 }
-                ADD_FAILURE() << name.toStdString() << "/" << m.control.toStdString()
-                              << " in language " << language << ": the caption needs a "
-                              << m.dimension << " of " << m.needed << " px, the control has "
-                              << m.available << " px";
+                ADD_FAILURE() << name.toStdString() << "/" << m.control.toStdString() << " in language " << language
+                              << ": the caption needs a " << m.dimension << " of " << m.needed
+                              << " px, the control has " << m.available << " px";
             }
             if (name != names::MainWindow && name != names::Help)
                 forms().hide(name);
@@ -285,16 +285,13 @@ TEST_F(ProgramTest, EveryOddsFieldEndsLeftOfTheCloseButton)
                 const bool zoned = lines[line].size() == 4;
                 const int limit = zoned ? close->x() : window->width();
                 for (int item = 0; item < lines[line].size(); ++item) {
-                    const int end = canvas->itemX(line, item)
-                        + metrics.horizontalAdvance(lines[line][item]);
+                    const int end = canvas->itemX(line, item) + metrics.horizontalAdvance(lines[line][item]);
                     EXPECT_LE(end, limit)
-                        << lottery.drawn << "/" << lottery.balls << " in language " << language
-                        << ", line " << line + 1 << " field " << item + 1 << " \""
-                        << lines[line][item].toStdString() << "\"";
+                        << lottery.drawn << "/" << lottery.balls << " in language " << language << ", line " << line + 1
+                        << " field " << item + 1 << " \"" << lines[line][item].toStdString() << "\"";
                     // No field is so long that it pushes the next one a zone further.
                     if (zoned) {
-                        EXPECT_EQ(canvas->itemX(line, item),
-                                  item * canvas->zoneWidth(canvas->lineFont(line)))
+                        EXPECT_EQ(canvas->itemX(line, item), item * canvas->zoneWidth(canvas->lineFont(line)))
                             << "line " << line + 1 << " field " << item + 1;
                     }
                 }
@@ -313,8 +310,8 @@ TEST_F(ProgramTest, EveryOddsReportLiesWholeInsideTheOddsWindow)
             auto *window = forms().form<OddsWindow>(names::Odds);
             ASSERT_NE(window, nullptr);
             for (const QString &misfit : canvasMisfits(window->canvas()))
-                ADD_FAILURE() << lottery.drawn << "/" << lottery.balls << " in language "
-                              << language << ": " << misfit.toStdString();
+                ADD_FAILURE() << lottery.drawn << "/" << lottery.balls << " in language " << language << ": "
+                              << misfit.toStdString();
         }
     }
 }
@@ -323,7 +320,8 @@ TEST_F(ProgramTest, EveryOddsReportLiesWholeInsideTheOddsWindow)
 // five, ten and twenty tickets, for each lottery (the custom one at its widest, 8 of 80).
 TEST_F(ProgramTest, EveryDisplayWindowShowsItsTicketsWholeInsideIt)
 {
-    const struct {
+    const struct
+    {
         engine::LottKind kind;
         const char *optionPrefix;
     } lotteries[] = {{engine::LottKind::SixFortyNine, "optSel"},
@@ -352,9 +350,8 @@ TEST_F(ProgramTest, EveryDisplayWindowShowsItsTicketsWholeInsideIt)
                 ASSERT_NE(window, nullptr);
                 ASSERT_EQ(window->canvas()->lineCount(), count);
                 for (const QString &misfit : canvasMisfits(window->canvas()))
-                    ADD_FAILURE() << display.toStdString() << " with " << count
-                                  << " tickets in language " << language << ": "
-                                  << misfit.toStdString();
+                    ADD_FAILURE() << display.toStdString() << " with " << count << " tickets in language " << language
+                                  << ": " << misfit.toStdString();
             }
         }
     }

@@ -17,9 +17,9 @@
 class ProgramTest : public WindowsTest
 {
 public:
-    static inline const QStringList kFiles{
-        "Numora User Guide.rtf", "649HlpGuideFrench.rtf", "649HlpGuideGerman.rtf",
-        "649HlpGuideItalian.rtf", "649HlpGuideSpanish.rtf", "NumoraUela.rtf", "NumoraHelpMov.avi"};
+    static inline const QStringList kFiles{"Numora User Guide.rtf",  "649HlpGuideFrench.rtf",  "649HlpGuideGerman.rtf",
+                                           "649HlpGuideItalian.rtf", "649HlpGuideSpanish.rtf", "NumoraUela.rtf",
+                                           "NumoraHelpMov.avi"};
 
 protected:
     void SetUp() override
@@ -30,9 +30,9 @@ protected:
         numora::forms().registerForm(numora::names::Video, [] { return new numora::VideoWindow; });
         ASSERT_TRUE(m_folder.isValid());
         for (const QString &name : kFiles) {
-            const QString source = QDir(name.endsWith(".avi") ? QStringLiteral(NUMORA_VIDEO_DIR)
-                                                              : QStringLiteral(NUMORA_DOCS_DIR))
-                                       .filePath(name);
+            const QString source =
+                QDir(name.endsWith(".avi") ? QStringLiteral(NUMORA_VIDEO_DIR) : QStringLiteral(NUMORA_DOCS_DIR))
+                    .filePath(name);
             ASSERT_TRUE(QFile::copy(source, m_folder.filePath(name))) << name.toStdString();
         }
         numora::setProgramFolder(m_folder.path());

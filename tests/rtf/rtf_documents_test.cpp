@@ -28,12 +28,14 @@ using namespace numora::rtf;
 
 namespace {
 
-struct Input {
+struct Input
+{
     QString name;
     QByteArray bytes;
 };
 
 // Words and marks put into inputs: what breaks readers most often.
+// clang-format off
 const char *const kInserts[] = {
     "{", "}", "\\", "\\'", "\\'e9", "\\*", "\\u-3913 ", "\\uc0 ", "\\uc2 ", "\\bin5 ", "\\par ",
     "\\pard ", "\\plain ", "\\cell ", "\\row ", "\\trowd ", "\\cellx500 ", "\\intbl ", "\\nestcell ",
@@ -43,9 +45,11 @@ const char *const kInserts[] = {
     "{\\colortbl;\\red300\\green0\\blue0;}", "\\sect ", "\\line ", "\\upr{", "\\ud{", "\\v ",
     "\\cf99 ", "\\tx-5 ", "\\tqr\\tx4000 ",
 };
+// clang-format on
 
 // A plain 64-bit generator, so that the inputs are the same everywhere.
-struct Random {
+struct Random
+{
     std::uint64_t state;
     std::uint64_t next()
     {
@@ -62,12 +66,8 @@ QByteArray mutate(const QByteArray &from, Random &random)
     for (int i = 0; i < changes; ++i) {
         const qsizetype at = random.below(bytes.size() + 1);
         switch (random.below(4)) {
-        case 0:
-            bytes.insert(at, kInserts[random.below(qsizetype(std::size(kInserts)))]);
-            break;
-        case 1:
-            bytes.remove(at, 1 + random.below(64));
-            break;
+        case 0: bytes.insert(at, kInserts[random.below(qsizetype(std::size(kInserts)))]); break;
+        case 1: bytes.remove(at, 1 + random.below(64)); break;
         case 2:
             if (at < bytes.size())
                 bytes[at] = char(random.below(256));
@@ -162,20 +162,23 @@ void addImages(QTextFrame *frame, const QTextDocument &doc, QByteArray &out)
             if (!format.isImageFormat())
                 continue;
             const QString name = format.toImageFormat().name();
-            const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>()
+            const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(name))
+                                     .value<QImage>()
                                      .convertToFormat(QImage::Format_ARGB32);
-            out += name.toUtf8() + ' ' + QByteArray::number(image.width()) + 'x'
-                   + QByteArray::number(image.height()) + ' '
-                   + QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
-                                              QCryptographicHash::Sha1).toHex()
-                   + '\n';
+            out += name.toUtf8() + ' ' + QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height())
+                + ' '
+                + QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                           QCryptographicHash::Sha1)
+                      .toHex()
+                + '\n';
         }
     }
 }
 
-struct Dump {
-    QByteArray summary;  // one line: result and document hash
-    QByteArray full;     // the result, the HTML and the pictures
+struct Dump
+{
+    QByteArray summary; // one line: result and document hash
+    QByteArray full;    // the result, the HTML and the pictures
 };
 
 Dump dump(const Input &input)
@@ -186,8 +189,8 @@ Dump dump(const Input &input)
     addImages(doc.rootFrame(), doc, document);
     const QByteArray hash = QCryptographicHash::hash(document, QCryptographicHash::Sha1).toHex().left(16);
     const QByteArray line = QByteArray(result.ok ? "ok" : "failed") + (result.damaged ? " damaged " : " whole ")
-                            + codeName(result.code) + " at " + QByteArray::number(result.position) + ' '
-                            + hash + " \"" + result.error.toUtf8() + '"';
+        + codeName(result.code) + " at " + QByteArray::number(result.position) + ' ' + hash + " \""
+        + result.error.toUtf8() + '"';
     return {line, line + '\n' + document};
 }
 
@@ -221,8 +224,8 @@ TEST(RtfDocuments, EveryInputGivesTheRecordedDocument)
     const std::map<QString, QByteArray> record = readRecord();
     const bool write = qEnvironmentVariableIsSet("NUMORA_WRITE_RTF_DOCUMENTS");
     if (!write) {
-        ASSERT_EQ(record.size(), inputs.size()) << "the record " << qPrintable(recordPath())
-                                                << " holds other inputs than are made here";
+        ASSERT_EQ(record.size(), inputs.size())
+            << "the record " << qPrintable(recordPath()) << " holds other inputs than are made here";
     }
     for (const Input &input : inputs) {
         const Dump d = dump(input);

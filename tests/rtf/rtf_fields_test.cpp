@@ -8,7 +8,8 @@ namespace {
 
 TEST(RtfHyperlink, TargetOfTheFieldInstruction)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *instruction;
         const char *target;
@@ -17,7 +18,8 @@ TEST(RtfHyperlink, TargetOfTheFieldInstruction)
         {"unquoted_any_case_blank_around", "  hyperlink https://example.org  ", "https://example.org"},
         {"bookmark_only", R"(HYPERLINK \l "top")", "#top"},
         {"address_and_bookmark", R"(HYPERLINK "guide.rtf" \l "part 2")", "guide.rtf#part 2"},
-        {"target_frame_switch_takes_its_argument", R"(HYPERLINK \t "_blank" "https://example.org")", "https://example.org"},
+        {"target_frame_switch_takes_its_argument", R"(HYPERLINK \t "_blank" "https://example.org")",
+         "https://example.org"},
         {"other_switch_ignored", R"(HYPERLINK \m "https://example.org")", "https://example.org"},
         {"first_address_wins", R"(HYPERLINK "a" "b")", "a"},
         {"quote_left_open", R"(HYPERLINK "https://example.org/open)", "https://example.org/open"},

@@ -22,10 +22,11 @@ namespace {
 
 using Check = std::function<void(const QTextDocument &)>;
 
-struct Case {
+struct Case
+{
     const char *name;
     QByteArray rtf;
-    const char *text;  // UTF-8; blocks joined by '\n'
+    const char *text; // UTF-8; blocks joined by '\n'
     Check check = {};
     ReadError damage = ReadError::None;
     Limits limits = {};
@@ -104,12 +105,18 @@ std::vector<Case> cases()
          }},
         {"huge_parameters", R"({\rtf1 \fs99999999999999999999 a\li-99999999999999 b\u99999999999 c})", "ab\xEF\xBF\xBD",
          [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "a").fontPointSize(), 1638); }},
-        {"control_symbols", R"({\rtf1 a\{b\}c\\d\~e\-f\_g\|h\:i})", "a{b}c\\d\xC2\xA0" "e\xC2\xAD" "f\xE2\x80\x91gh" "i"},
+        {"control_symbols", R"({\rtf1 a\{b\}c\\d\~e\-f\_g\|h\:i})",
+         "a{b}c\\d\xC2\xA0"
+         "e\xC2\xAD"
+         "f\xE2\x80\x91gh"
+         "i"},
         {"backslash_newline_is_paragraph", "{\\rtf1 one\\\ntwo\\\rthree}", "one\ntwo\nthree"},
         {"raw_newlines_ignored", "{\\rtf1 a\r\nb\tc\\tab d}", "ab\tc\td"},
         {"special_characters", R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
          "\xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D"},
-        {"line_and_paragraphs", R"({\rtf1 a\line b\par\par c\par})", "a\xE2\x80\xA8" "b\n\nc"},
+        {"line_and_paragraphs", R"({\rtf1 a\line b\par\par c\par})",
+         "a\xE2\x80\xA8"
+         "b\n\nc"},
         {"page_and_section_breaks", R"({\rtf1\page a\page b\par\sect\sectd c\sect})", "a\nb\nc"},
         {"unknown_words_ignored", R"({\rtf1 \nosuchword12 a{\alsounknown b}\insrsid123 c})", "abc"},
 
@@ -118,14 +125,20 @@ std::vector<Case> cases()
         {"uc2_skips_two", R"({\rtf1\uc2 \u233 ab c})", "\xC3\xA9 c"},
         {"uc0_skips_nothing", R"({\rtf1\uc0\u233 x})", "\xC3\xA9x"},
         {"hex_fallback_counts_one", R"({\rtf1\uc1\u8220\'93quote\u8221\'94})", "\xE2\x80\x9Cquote\xE2\x80\x9D"},
-        {"brace_ends_fallback", R"({\rtf1\uc3{\u233}abc})", "\xC3\xA9" "abc"},
+        {"brace_ends_fallback", R"({\rtf1\uc3{\u233}abc})",
+         "\xC3\xA9"
+         "abc"},
         {"uc_belongs_to_group", R"({\rtf1{\uc2 \u233 ab}\u233 xy})", "\xC3\xA9\xC3\xA9y"},
         {"bin_counts_one", R"({\rtf1\u233\bin2 {}x})", "\xC3\xA9x"},
         {"negative_unicode", R"({\rtf1\u-27?})", "\xEF\xBF\xA5"},
         {"surrogate_pair", R"({\rtf1\u55357?\u56832?})", "\xF0\x9F\x98\x80"},
         {"negative_surrogate_pair", R"({\rtf1\u-10179?\u-8704?})", "\xF0\x9F\x98\x80"},
-        {"lone_high_surrogate", R"({\rtf1 a\u55357?b})", "a\xEF\xBF\xBD" "b"},
-        {"lone_low_surrogate", R"({\rtf1 a\u56832?b})", "a\xEF\xBF\xBD" "b"},
+        {"lone_high_surrogate", R"({\rtf1 a\u55357?b})",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"lone_low_surrogate", R"({\rtf1 a\u56832?b})",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"high_surrogate_at_end", R"({\rtf1 a\u55357?\par b\u55357?})", "a\xEF\xBF\xBD\nb\xEF\xBF\xBD"},
 
         // Code pages
@@ -137,13 +150,16 @@ std::vector<Case> cases()
         {"pc_437", R"({\rtf1\pc \'82\'d5})", "\xC3\xA9\xE2\x95\x92"},
         {"pca_850", R"({\rtf1\pca \'d5})", "\xC4\xB1"},
         {"utf8_code_page", R"({\rtf1\ansicpg65001 \'c3\'a9})", "\xC3\xA9"},
-        {"unknown_code_page", R"({\rtf1\ansicpg12345 \'e9a})", "\xEF\xBF\xBD" "a"},
+        {"unknown_code_page", R"({\rtf1\ansicpg12345 \'e9a})",
+         "\xEF\xBF\xBD"
+         "a"},
         {"font_charsets",
          R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset238 B;}{\f2\fcharset204 C;})"
          R"({\f3\fcharset77 D;}{\f4\fcharset254 E;}{\f5\fcharset255 F;}{\f6\fcharset2 Symbol;}{\f7\fcharset1 G;})"
          R"({\f8\cpg1250 H;}{\f9\fcharset2 Wingdings;}}\'b9{\f1\'b9}{\f2\'c0}{\f3\'8e}{\f4\'d5}{\f5\'d5}{\f6\'b7a})"
          R"({\f7\'c0}{\f8\'b9}{\f9\'a7}{\f42\'c0}})",
-         "\xC2\xB9\xC4\x85\xD0\x90\xC3\xA9\xE2\x95\x92\xC4\xB1\xE2\x80\xA2\xCE\xB1\xD0\x90\xC4\x85\xE2\x96\xAA\xD0\x90"},
+         "\xC2\xB9\xC4\x85\xD0\x90\xC3\xA9\xE2\x95\x92\xC4\xB1\xE2\x80\xA2\xCE\xB1\xD0\x90\xC4\x85\xE2\x96\xAA\xD0"
+         "\x90"},
         {"hex_digits_any_case_truncated", R"({\rtf1 \'E9\'e9\'4x\'})", "\xC3\xA9\xC3\xA9x"},
 
         // Destinations
@@ -157,8 +173,11 @@ std::vector<Case> cases()
         {"list_text_shown_pn_skipped",
          R"({\rtf1{\pntext 1.\tab}{\*\pn\pnlvlbody{\pntxta .}}One\par{\listtext \'b7\tab}Two{\pn\pnlvlblt{\pntxtb x}}})",
          "1.\tOne\n\xC2\xB7\tTwo"},
-        {"font_table_without_groups", R"({\rtf1{\fonttbl\f0\fswiss\fcharset0 Helvetica;\f1\fnil Menlo{\*\falt M};}\f1 x})",
-         "x", [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "x").fontFamilies().toStringList(), QStringList{"Menlo"}); }},
+        {"font_table_without_groups",
+         R"({\rtf1{\fonttbl\f0\fswiss\fcharset0 Helvetica;\f1\fnil Menlo{\*\falt M};}\f1 x})", "x",
+         [](const QTextDocument &d) {
+             EXPECT_EQ(formatAt(d, "x").fontFamilies().toStringList(), QStringList{"Menlo"});
+         }},
         {"unicode_group_preferred", R"({\rtf1{\upr{ansi}{\*\ud{uni\u233?}}}})", "uni\xC3\xA9"},
         {"field_result_kept_as_link",
          R"({\rtf1{\field{\*\fldinst{HYPERLINK "https://example.org/a" \\o "tip"}}{\fldrslt{\ul site}}} end})",
@@ -172,7 +191,8 @@ std::vector<Case> cases()
          [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "up").anchorHref(), "#top"); }},
         {"field_without_link", R"({\rtf1{\field{\*\fldinst PAGE}{\fldrslt 3}}})", "3",
          [](const QTextDocument &d) { EXPECT_FALSE(formatAt(d, "3").isAnchor()); }},
-        {"nested_field", R"({\rtf1{\field{\*\fldinst IF {\field{\*\fldinst X}{\fldrslt y}} = 1}{\fldrslt shown}}})", "shown"},
+        {"nested_field", R"({\rtf1{\field{\*\fldinst IF {\field{\*\fldinst X}{\fldrslt y}} = 1}{\fldrslt shown}}})",
+         "shown"},
         {"bin_in_skipped_group", R"({\rtf1 a{\*\objdata \bin5 }}{\\}b})", "ab"},
         {"bin_longer_than_file", R"({\rtf1 a{\*\foo\bin999999999999 })", "a", {}, ReadError::CutShort},
 
@@ -246,8 +266,8 @@ std::vector<Case> cases()
              EXPECT_EQ(f.lineHeightType(), QTextBlockFormat::ProportionalHeight);
              EXPECT_EQ(f.lineHeight(), 115);
          }},
-        {"hanging_indent_is_a_tab_stop", R"({\rtf1\deftab360\li720\fi-360 \'b7\tab a\par\li1440\fi-720\tx360\tx2160 \tab b\par})",
-         "\xC2\xB7\ta\n\tb",
+        {"hanging_indent_is_a_tab_stop",
+         R"({\rtf1\deftab360\li720\fi-360 \'b7\tab a\par\li1440\fi-720\tx360\tx2160 \tab b\par})", "\xC2\xB7\ta\n\tb",
          [](const QTextDocument &d) {
              const auto stops = [](const QTextBlockFormat &f) {
                  QList<qreal> out;
@@ -309,7 +329,8 @@ std::vector<Case> cases()
              ASSERT_TRUE(t);
              EXPECT_EQ(t->format().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
          }},
-        {"table_cell_paragraphs", R"({\rtf1\trowd\cellx900\cellx1800\pard\intbl one\par\qc two\cell\pard\intbl\par three\cell\row})",
+        {"table_cell_paragraphs",
+         R"({\rtf1\trowd\cellx900\cellx1800\pard\intbl one\par\qc two\cell\pard\intbl\par three\cell\row})",
          "one\ntwo\t\nthree",
          [](const QTextDocument &d) {
              expectTable(d, {{"one\ntwo", "\nthree"}});
@@ -317,7 +338,8 @@ std::vector<Case> cases()
              EXPECT_EQ(blockAt(d, "two").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
          }},
         {"table_cell_with_link",
-         R"({\rtf1\trowd\cellx900 {\field{\*\fldinst HYPERLINK "https://example.org"}{\fldrslt site}}\cell\row})", "site",
+         R"({\rtf1\trowd\cellx900 {\field{\*\fldinst HYPERLINK "https://example.org"}{\fldrslt site}}\cell\row})",
+         "site",
          [](const QTextDocument &d) {
              expectTable(d, {{"site"}});
              EXPECT_EQ(formatAt(d, "site").anchorHref(), "https://example.org");
@@ -354,7 +376,10 @@ std::vector<Case> cases()
         {"row_of_text_without_cell_marks", R"({\rtf1\trowd\cellx500 a\par b\row c})", "a\nb\nc",
          [](const QTextDocument &d) { expectTable(d, {{"a\nb"}}); }},
         {"more_cells_than_cellx", R"({\rtf1\trowd\cellx500 a\cell b\cell c\cell\row\trowd\cellx500 d\cell\row})",
-         "a\tb\tc\nd\t\t", [](const QTextDocument &d) { expectTable(d, {{"a", "b", "c"}, {"d", "", ""}}); }},
+         "a\tb\tc\nd\t\t",
+         [](const QTextDocument &d) {
+             expectTable(d, {{"a", "b", "c"}, {"d", "", ""}});
+         }},
         {"row_wider_than_the_rows_before", R"({\rtf1\trowd\cellx500 a\cell b\cell\row\intbl x\cell y\cell z\cell\row})",
          "a\tb\t\nx\ty\tz",
          [](const QTextDocument &d) {
@@ -363,35 +388,67 @@ std::vector<Case> cases()
              EXPECT_EQ(columnWidths(*t), (QList<qreal>{500 / 15.0, -1, -1}));
          }},
         {"table_open_at_end", R"({\rtf1\trowd\cellx500\cellx900 a\cell b)", "a\tb",
-         [](const QTextDocument &d) { expectTable(d, {{"a", "b"}}); }, ReadError::CutShort},
+         [](const QTextDocument &d) {
+             expectTable(d, {{"a", "b"}});
+         },
+         ReadError::CutShort},
         {"table_open_at_end_of_group", R"({\rtf1{\trowd\cellx500\intbl a\cell b}})", "a\tb",
-         [](const QTextDocument &d) { expectTable(d, {{"a", "b"}}); }},
-        {"huge_and_negative_cellx", R"({\rtf1\trowd\trleft-99999999999\cellx-500\cellx-900\cellx99999999999 a\cell b\cell c\cell\row})",
-         "a\tb\tc",
+         [](const QTextDocument &d) {
+             expectTable(d, {{"a", "b"}});
+         }},
+        {"huge_and_negative_cellx",
+         R"({\rtf1\trowd\trleft-99999999999\cellx-500\cellx-900\cellx99999999999 a\cell b\cell c\cell\row})", "a\tb\tc",
          [](const QTextDocument &d) {
              const QTextTable *t = expectTable(d, {{"a", "b", "c"}});
              ASSERT_TRUE(t);
              EXPECT_EQ(columnWidths(*t), (QList<qreal>{59500 / 15.0, -1, 4000}));
          }},
         {"hidden_cells_left_out", R"({\rtf1\trowd\cellx500\cellx900 a\cell{\v b\cell}c\cell\row})", "a\tc",
-         [](const QTextDocument &d) { expectTable(d, {{"a", "c"}}); }},
+         [](const QTextDocument &d) {
+             expectTable(d, {{"a", "c"}});
+         }},
         {"cells_in_skipped_groups", R"({\rtf1{\header\trowd\cellx500 h\cell\row}{\*\nesttableprops x\cell}a})", "a",
          [](const QTextDocument &d) { EXPECT_TRUE(tables(d).empty()); }},
 
         // Limits: the rest of a document too long for the text engine is left out.
-        {"too_many_paragraphs", R"({\rtf1 a\par b\par c\par d\par e})", "a\nb\nc", {}, ReadError::TooLong,
+        {"too_many_paragraphs",
+         R"({\rtf1 a\par b\par c\par d\par e})",
+         "a\nb\nc",
+         {},
+         ReadError::TooLong,
          Limits{.paragraphs = 3}},
-        {"too_many_table_cells", R"({\rtf1 a\par\trowd\cellx500\cellx900 b\cell c\cell\row\intbl d\cell e\cell\row f})",
-         "a\nb\tc", {}, ReadError::TooLong, Limits{.paragraphs = 4}},
+        {"too_many_table_cells",
+         R"({\rtf1 a\par\trowd\cellx500\cellx900 b\cell c\cell\row\intbl d\cell e\cell\row f})",
+         "a\nb\tc",
+         {},
+         ReadError::TooLong,
+         Limits{.paragraphs = 4}},
         {"too_many_formats", R"({\rtf1 a{\b b}{\i c}{\ul d}e})", "ab", {}, ReadError::TooLong, Limits{.formats = 2}},
         // Each limit at its bound and one past it.
-        {"paragraphs_at_the_limit", R"({\rtf1 a\par b\par c})", "a\nb\nc", {}, ReadError::None, Limits{.paragraphs = 3}},
-        {"one_paragraph_past_the_limit", R"({\rtf1 a\par b\par c\par d})", "a\nb\nc", {}, ReadError::TooLong,
+        {"paragraphs_at_the_limit",
+         R"({\rtf1 a\par b\par c})",
+         "a\nb\nc",
+         {},
+         ReadError::None,
          Limits{.paragraphs = 3}},
-        {"table_cells_at_the_limit", R"({\rtf1 a\par\trowd\cellx500\cellx900 b\cell c\cell\row})", "a\nb\tc", {},
-         ReadError::None, Limits{.paragraphs = 3}},
-        {"one_table_cell_past_the_limit", R"({\rtf1 a\par\trowd\cellx500\cellx900\cellx1300 b\cell c\cell d\cell\row})",
-         "a", {}, ReadError::TooLong, Limits{.paragraphs = 3}},
+        {"one_paragraph_past_the_limit",
+         R"({\rtf1 a\par b\par c\par d})",
+         "a\nb\nc",
+         {},
+         ReadError::TooLong,
+         Limits{.paragraphs = 3}},
+        {"table_cells_at_the_limit",
+         R"({\rtf1 a\par\trowd\cellx500\cellx900 b\cell c\cell\row})",
+         "a\nb\tc",
+         {},
+         ReadError::None,
+         Limits{.paragraphs = 3}},
+        {"one_table_cell_past_the_limit",
+         R"({\rtf1 a\par\trowd\cellx500\cellx900\cellx1300 b\cell c\cell d\cell\row})",
+         "a",
+         {},
+         ReadError::TooLong,
+         Limits{.paragraphs = 3}},
         {"formats_at_the_limit", R"({\rtf1 a{\b b}a})", "aba", {}, ReadError::None, Limits{.formats = 2}},
         {"one_format_past_the_limit", R"({\rtf1 a{\b b}{\i c}})", "ab", {}, ReadError::TooLong, Limits{.formats = 2}},
         {"tab_stops_at_the_limit", "{\\rtf1" + tabStops(64) + " a}", "a",
@@ -399,14 +456,18 @@ std::vector<Case> cases()
         {"one_tab_stop_past_the_limit", "{\\rtf1" + tabStops(65) + " a}", "a",
          [](const QTextDocument &d) { EXPECT_EQ(blockAt(d, "a").tabPositions().size(), 64); }},
         {"groups_at_the_depth_limit", "{\\rtf1 " + QByteArray(127, '{') + "x" + QByteArray(127, '}') + "y}", "xy"},
-        {"one_group_past_the_depth_limit", "{\\rtf1 " + QByteArray(128, '{') + "x" + QByteArray(128, '}') + "y}", "y", {},
+        {"one_group_past_the_depth_limit",
+         "{\\rtf1 " + QByteArray(128, '{') + "x" + QByteArray(128, '}') + "y}",
+         "y",
+         {},
          ReadError::TooDeep},
         {"blank_after_end", QByteArray("{\\rtf1 a}\r\n\0\0", 13), "a"},
         {"bom_and_blank_before_start", "\xEF\xBB\xBF \r\n{\\rtf1 a}", "a"},
     };
 }
 
-class RtfCase : public testing::TestWithParam<Case> {};
+class RtfCase : public testing::TestWithParam<Case>
+{};
 
 TEST_P(RtfCase, ReadsTextAndFormats)
 {
@@ -429,7 +490,8 @@ TEST_P(RtfCase, ReadsTextAndFormats)
 INSTANTIATE_TEST_SUITE_P(Fixtures, RtfCase, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
 
-struct ErrorCase {
+struct ErrorCase
+{
     const char *name;
     QByteArray bytes;
     ReadError code;
@@ -438,7 +500,8 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase &c, std::ostream *os) { *os << c.name; }
 
-class RtfError : public testing::TestWithParam<ErrorCase> {};
+class RtfError : public testing::TestWithParam<ErrorCase>
+{};
 
 TEST_P(RtfError, IsReportedAndLeavesDocumentEmpty)
 {
@@ -465,8 +528,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, RtfError,
 TEST(RtfTable, CellsPastTheColumnCapShareTheLastColumnAndLongTablesGoOn)
 {
     QTextDocument doc;
-    ReadResult r = read("{\\rtf1\\trowd" + QByteArray("\\cellx100").repeated(3000) + QByteArray("x\\cell ").repeated(3000)
-                            + "\\row}",
+    ReadResult r = read("{\\rtf1\\trowd" + QByteArray("\\cellx100").repeated(3000)
+                            + QByteArray("x\\cell ").repeated(3000) + "\\row}",
                         doc);
     EXPECT_FALSE(r.damaged) << qPrintable(r.error);
     std::vector<QTextTable *> all = tables(doc);
@@ -478,7 +541,7 @@ TEST(RtfTable, CellsPastTheColumnCapShareTheLastColumnAndLongTablesGoOn)
 
     r = read("{\\rtf1" + QByteArray("\\trowd\\cellx100\\intbl r\\cell\\row").repeated(2500) + "}", doc);
     EXPECT_FALSE(r.damaged) << qPrintable(r.error);
-    QStringList lines;  // a new table every 1000 rows, after the paragraph that ends the one before
+    QStringList lines; // a new table every 1000 rows, after the paragraph that ends the one before
     for (int i = 0; i < 2500; ++i) {
         if (i > 0 && i % 1000 == 0)
             lines.append("");
@@ -527,7 +590,7 @@ TEST(RtfFile, MissingFolderAndForeignFilesAreReportedByName)
     QFile huge(dir.filePath("huge.rtf"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write("{\\rtf1 ");
-    ASSERT_TRUE(huge.resize(maxFileSize + 1));  // sparse: nothing is written
+    ASSERT_TRUE(huge.resize(maxFileSize + 1)); // sparse: nothing is written
     huge.close();
     r = readFile(huge.fileName(), doc);
     EXPECT_FALSE(r.ok);
@@ -576,7 +639,12 @@ TEST(RtfFile, TakesAFileOfTheLargestSizeAndRefusesOneByteMore)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("guide.rtf");
-    const struct { qint64 size; bool ok; const char *error; } cases[] = {
+    const struct
+    {
+        qint64 size;
+        bool ok;
+        const char *error;
+    } cases[] = {
         {maxFileSize, true, ""},
         {maxFileSize + 1, false, "The file \"%1\" is too large to be a document (65 MB; at most 64 MB)."},
     };
@@ -627,8 +695,8 @@ TEST(RtfCodePages, OwnTablesAgreeWithTheRegisteredCodecsWhereQtHasThem)
 {
     // Qt may offer these code pages through ICU; where it does, the reader's own tables must agree.
     // (ICU's IBM437 and IBM850 differ from Windows' own at a few bytes, so they are not compared.)
-    const std::pair<int, const char *> pages[] = {{1250, "windows-1250"}, {1251, "windows-1251"},
-                                                  {1252, "windows-1252"}, {10000, "macintosh"}};
+    const std::pair<int, const char *> pages[] = {
+        {1250, "windows-1250"}, {1251, "windows-1251"}, {1252, "windows-1252"}, {10000, "macintosh"}};
     QByteArray high;
     for (int b = 0x80; b < 0x100; ++b)
         high.append(char(b));
@@ -643,7 +711,7 @@ TEST(RtfCodePages, OwnTablesAgreeWithTheRegisteredCodecsWhereQtHasThem)
         ASSERT_EQ(ours.size(), expected.size()) << page;
         for (qsizetype i = 0; i < ours.size(); ++i) {
             if (ours.at(i) == QChar(0xFFFD))
-                continue;  // bytes the page leaves undefined
+                continue; // bytes the page leaves undefined
             EXPECT_EQ(ours.at(i), expected.at(i)) << page << " byte " << std::hex << int(0x80 + i);
         }
     }
@@ -662,7 +730,8 @@ TEST(RtfCodePages, DoubleByteCodePagesWhereQtOffersThem)
 
 // Pictures
 
-struct PictureDoc {
+struct PictureDoc
+{
     QTextDocument doc;
     ReadResult result;
     std::vector<QTextImageFormat> images;
@@ -687,14 +756,18 @@ TEST(RtfPicture, PngAndJpegAreShownAtTheirGoalSizeTimesScale)
 {
     const QByteArray png = encodedImage("png", QSize(4, 2), Qt::red);
     const QByteArray jpeg = encodedImage("jpeg", QSize(8, 8), Qt::blue);
-    struct Row {
+    struct Row
+    {
         const char *name;
         QByteArray pict;
         QSize shown;
         QSize stored;
     } rows[] = {
         {"goal", "\\pngblip\\picw4\\pich2\\picwgoal300\\pichgoal150 " + png.toHex(), {20, 10}, {4, 2}},
-        {"goal_and_scale", "\\pngblip\\picwgoal300\\pichgoal150\\picscalex50\\picscaley200 " + png.toHex(), {10, 20}, {4, 2}},
+        {"goal_and_scale",
+         "\\pngblip\\picwgoal300\\pichgoal150\\picscalex50\\picscaley200 " + png.toHex(),
+         {10, 20},
+         {4, 2}},
         {"pixels_and_scale", "\\pngblip\\picw4\\pich2\\picscalex200\\picscaley300 " + png.toHex(), {8, 6}, {4, 2}},
         {"natural_size", "\\pngblip " + png.toHex(), {4, 2}, {4, 2}},
         {"hex_broken_by_lines", "\\pngblip " + png.toHex().insert(10, "\r\n ").insert(40, "\n"), {4, 2}, {4, 2}},
@@ -720,8 +793,8 @@ TEST(RtfPicture, ShapePictureShownAndItsFallbackSkipped)
 {
     const QByteArray png = encodedImage("png", QSize(3, 3), Qt::green);
     PictureDoc d;
-    readPictures("{\\rtf1{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv x}}}{\\*\\blipuid 0123abc}\\pngblip " +
-                     png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal45\\pichgoal45 0102}}}",
+    readPictures("{\\rtf1{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv x}}}{\\*\\blipuid 0123abc}\\pngblip "
+                     + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal45\\pichgoal45 0102}}}",
                  d);
     ASSERT_EQ(d.images.size(), 1u);
     EXPECT_EQ(resourceImage(d.doc, d.images[0]).pixelColor(1, 1), QColor(Qt::green));
@@ -730,20 +803,29 @@ TEST(RtfPicture, ShapePictureShownAndItsFallbackSkipped)
 TEST(RtfPicture, OtherKindsAndUndecodablePicturesAreEmptyFramesOfTheirSize)
 {
     const QByteArray png = encodedImage("png", QSize(20, 20));
-    struct Row {
+    struct Row
+    {
         const char *name;
         QByteArray rtf;
         QSize shown;
         ReadError damage;
     } rows[] = {
-        {"wmf_goal", "{\\rtf1{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1500\\pichgoal750 0102}}", {100, 50},
+        {"wmf_goal",
+         "{\\rtf1{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1500\\pichgoal750 0102}}",
+         {100, 50},
          ReadError::None},
         {"emf_himetric", "{\\rtf1{\\pict\\emfblip\\picw2540\\pich1270 0102}}", {96, 48}, ReadError::None},
-        {"png_cut_short", "{\\rtf1{\\pict\\pngblip\\picwgoal300\\pichgoal300 " + png.toHex().left(60) + "}}", {20, 20},
+        {"png_cut_short",
+         "{\\rtf1{\\pict\\pngblip\\picwgoal300\\pichgoal300 " + png.toHex().left(60) + "}}",
+         {20, 20},
          ReadError::BadPicture},
-        {"png_odd_hex_digit", "{\\rtf1{\\pict\\pngblip\\picwgoal300\\pichgoal300 " + png.toHex() + "a}}", {20, 20},
+        {"png_odd_hex_digit",
+         "{\\rtf1{\\pict\\pngblip\\picwgoal300\\pichgoal300 " + png.toHex() + "a}}",
+         {20, 20},
          ReadError::None},
-        {"png_garbage", "{\\rtf1{\\pict\\pngblip\\picwgoal150\\pichgoal150 00112233zz}}", {10, 10},
+        {"png_garbage",
+         "{\\rtf1{\\pict\\pngblip\\picwgoal150\\pichgoal150 00112233zz}}",
+         {10, 10},
          ReadError::BadPicture},
     };
     for (const Row &row : rows) {
@@ -775,13 +857,15 @@ TEST(RtfWriters, LibreOfficeDocument)
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
     EXPECT_FALSE(r.damaged) << qPrintable(r.error);
     const QString text = plainText(doc);
-    EXPECT_EQ(text, QString::fromUtf8("Numora Guide\n"
-                                      "This is bold and italic and red text.\n"
-                                      "An accented word: caf\xC3\xA9, na\xC3\xAFve, \xC3\x86r\xC3\xB8, \xC5\x81\xC3\xB3" "d\xC5\xBA.\n"
-                                      "Cell A1\tCell B1\nCell A2\tCell B2\n"
-                                      "Picture: \xEF\xBF\xBC\n"
-                                      "\xE2\x80\xA2\tFirst item\n\xE2\x80\xA2\tSecond item\n"
-                                      "End."));
+    EXPECT_EQ(text,
+              QString::fromUtf8("Numora Guide\n"
+                                "This is bold and italic and red text.\n"
+                                "An accented word: caf\xC3\xA9, na\xC3\xAFve, \xC3\x86r\xC3\xB8, \xC5\x81\xC3\xB3"
+                                "d\xC5\xBA.\n"
+                                "Cell A1\tCell B1\nCell A2\tCell B2\n"
+                                "Picture: \xEF\xBF\xBC\n"
+                                "\xE2\x80\xA2\tFirst item\n\xE2\x80\xA2\tSecond item\n"
+                                "End."));
     EXPECT_EQ(formatAt(doc, "Numora Guide").fontPointSize(), 24);
     EXPECT_EQ(formatAt(doc, "Numora Guide").fontWeight(), QFont::Bold);
     EXPECT_EQ(formatAt(doc, "bold").fontWeight(), QFont::Bold);
@@ -801,13 +885,15 @@ TEST(RtfWriters, PandocDocument)
     const ReadResult r = readFile(fixture("pandoc.rtf"), doc);
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
     EXPECT_FALSE(r.damaged) << qPrintable(r.error);
-    EXPECT_EQ(plainText(doc), QString::fromUtf8("Numora Guide\n"
-                                                "This is bold and italic text, and a link.\n"
-                                                "An accented word: caf\xC3\xA9, na\xC3\xAFve, \xC5\x81\xC3\xB3" "d\xC5\xBA, "
-                                                "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 and an emoji \xF0\x9F\x98\x80.\n"
-                                                "Lottery\tBalls\n6/49\t49\nSuper 7\t47\n\n"
-                                                "\xE2\x80\xA2\tFirst item\n\xE2\x80\xA2\tSecond item\n"
-                                                "Second heading\nEnd."));
+    EXPECT_EQ(plainText(doc),
+              QString::fromUtf8("Numora Guide\n"
+                                "This is bold and italic text, and a link.\n"
+                                "An accented word: caf\xC3\xA9, na\xC3\xAFve, \xC5\x81\xC3\xB3"
+                                "d\xC5\xBA, "
+                                "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 and an emoji \xF0\x9F\x98\x80.\n"
+                                "Lottery\tBalls\n6/49\t49\nSuper 7\t47\n\n"
+                                "\xE2\x80\xA2\tFirst item\n\xE2\x80\xA2\tSecond item\n"
+                                "Second heading\nEnd."));
     EXPECT_EQ(formatAt(doc, "Numora Guide").fontPointSize(), 18);
     EXPECT_EQ(formatAt(doc, "link").anchorHref(), "https://example.org/numora");
     EXPECT_EQ(blockAt(doc, "First item").textIndent(), -24);
@@ -821,14 +907,16 @@ TEST(RtfWriters, LibreOfficeTable)
     const ReadResult r = readFile(fixture("libreoffice-table.rtf"), doc);
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
     EXPECT_FALSE(r.damaged) << qPrintable(r.error);
-    EXPECT_EQ(plainText(doc), QString::fromUtf8("Shares of lucky numbers\n"
-                                                "Slider\tLucky numbers\n0\tnone\n20\tone in five\xE2\x80\xA8on average\n"
-                                                "90\tnine in ten\na little less\n"
-                                                "End of the table."));
-    QTextTable *t = expectTable(doc, {{"Slider", "Lucky numbers"},
-                                      {"0", "none"},
-                                      {"20", QString::fromUtf8("one in five\xE2\x80\xA8on average")},
-                                      {"90", "nine in ten\na little less"}});
+    EXPECT_EQ(plainText(doc),
+              QString::fromUtf8("Shares of lucky numbers\n"
+                                "Slider\tLucky numbers\n0\tnone\n20\tone in five\xE2\x80\xA8on average\n"
+                                "90\tnine in ten\na little less\n"
+                                "End of the table."));
+    QTextTable *t = expectTable(doc,
+                                {{"Slider", "Lucky numbers"},
+                                 {"0", "none"},
+                                 {"20", QString::fromUtf8("one in five\xE2\x80\xA8on average")},
+                                 {"90", "nine in ten\na little less"}});
     ASSERT_TRUE(t);
     EXPECT_EQ(t->format().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(columnWidths(*t), (QList<qreal>{1554 / 15.0, (4500 - 1554) / 15.0}));
@@ -854,10 +942,12 @@ TEST(RtfWriters, PandocTable)
     const ReadResult r = readFile(fixture("pandoc-table.rtf"), doc);
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
     EXPECT_FALSE(r.damaged) << qPrintable(r.error);
-    EXPECT_EQ(plainText(doc), QString::fromUtf8("Shares of lucky numbers\n"
-                                                "Slider\tLucky numbers\n0\tnone\n20\tone in five\n90\tnine in ten\n"
-                                                "The share table\nEnd of the table."));
-    QTextTable *t = expectTable(doc, {{"Slider", "Lucky numbers"}, {"0", "none"}, {"20", "one in five"}, {"90", "nine in ten"}});
+    EXPECT_EQ(plainText(doc),
+              QString::fromUtf8("Shares of lucky numbers\n"
+                                "Slider\tLucky numbers\n0\tnone\n20\tone in five\n90\tnine in ten\n"
+                                "The share table\nEnd of the table."));
+    QTextTable *t =
+        expectTable(doc, {{"Slider", "Lucky numbers"}, {"0", "none"}, {"20", "one in five"}, {"90", "nine in ten"}});
     ASSERT_TRUE(t);
     EXPECT_EQ(t->format().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(columnWidths(*t), (QList<qreal>{4320 / 15.0, 4320 / 15.0}));
@@ -874,7 +964,8 @@ TEST(RtfWriters, PandocTable)
 // Hand-written in the shape Word, WordPad and TextEdit give their files.
 TEST(RtfWriters, WordWordPadAndTextEditShapes)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         QByteArray rtf;
         const char *text;
@@ -888,8 +979,10 @@ TEST(RtfWriters, WordWordPadAndTextEditShapes)
          R"({\*\listoverridetable{\listoverride\listid1\ls1}}{\*\rsidtbl \rsid123}{\mmathPr\mmathFont34}{\info{\title Guide})"
          R"({\author Someone}{\creatim\yr2024}}{\*\xmlnstbl {\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}})"
          "\\paperw12240\\paperh15840{\\*\\ftnsep \\chftnsep }\\pard\\plain \\ltrpar\\qc \\li0\\ri0\\rtlch\\fcs1 \\af0 "
-         "\\ltrch\\fcs0 \\fs22\\insrsid123 {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\b\\insrsid123 Heading}{\\rtlch\\fcs1 \\af0 "
-         "\\ltrch\\fcs0 \\insrsid123 \\par }{\\listtext\\pard\\plain\\ltrpar \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f3\\insrsid123 "
+         "\\ltrch\\fcs0 \\fs22\\insrsid123 {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\b\\insrsid123 Heading}{\\rtlch\\fcs1 "
+         "\\af0 "
+         "\\ltrch\\fcs0 \\insrsid123 \\par }{\\listtext\\pard\\plain\\ltrpar \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 "
+         "\\f3\\insrsid123 "
          "\\loch\\af3\\dbch\\af0\\hich\\f3 \\'b7\\tab}\\ls1 Item \\'93quoted\\'94 caf\\'e9\\par "
          R"({\*\themedata 504b0304}{\*\colorschememapping 3c3f}{\*\latentstyles\lsdstimax376{\lsdlockedexcept \lsdpriority0 Normal;}})"
          R"({\*\datastore 0105000002000000}})",
@@ -900,9 +993,11 @@ TEST(RtfWriters, WordWordPadAndTextEditShapes)
          "Hello \\b bold\\b0  na\\'efve\\par\r\n}\r\n",
          "Hello bold na\xC3\xAFve"},
         {"textedit",
-         "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2709\n\\cocoatextscaling0\\cocoaplatform0{\\fonttbl\\f0\\fswiss\\fcharset0 "
+         "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2709\n\\cocoatextscaling0\\cocoaplatform0{"
+         "\\fonttbl\\f0\\fswiss\\fcharset0 "
          "Helvetica;}\n{\\colortbl;\\red255\\green255\\blue255;}\n{\\*\\expandedcolortbl;;}\n\\paperw11900\\paperh16840"
-         "\\margl1440\\margr1440\\vieww11520\\viewh8400\\viewkind0\n\\pard\\tx566\\tx1133\\pardirnatural\\partightenfactor0\n"
+         "\\margl1440\\margr1440\\vieww11520\\viewh8400\\viewkind0\n\\pard\\tx566\\tx1133\\pardirnatural\\partightenfac"
+         "tor0\n"
          "\n\\f0\\fs24 \\cf0 First line caf\\'e9\\\nSecond \\uc0\\u8364  line}",
          "First line caf\xC3\xA9\nSecond \xE2\x82\xAC line"},
     };

@@ -47,6 +47,7 @@ std::vector<QByteArray> seeds()
 TEST(RtfRobustness, MutatedDocumentsAreReadWithoutFault)
 {
     const std::vector<QByteArray> inputs = seeds();
+    // clang-format off
     const char *tokens[] = {"{", "}", "\\", "\\'", "\\'9", "\\'ff", "\\u-", "\\u55357?", "\\u56832 ", "\\uc9 ",
                             "\\bin", "\\bin7 ", "\\bin99999999999 ", "\\*", "\\pict\\pngblip ", "\\pict\\emfblip\\picw99999 ",
                             "\\par", "\\cell", "\\row", "\\fldrslt ", "\\fldinst ", "\\fs-999999999999", "\\f7 ",
@@ -55,10 +56,14 @@ TEST(RtfRobustness, MutatedDocumentsAreReadWithoutFault)
                             "\\u64976 ", "\\u8233 ", "\\u13 ", "\\trowd", "\\cellx-9 ", "\\cellx99999999999 ",
                             "\\intbl ", "\\nestcell ", "\\nestrow ", "{\\*\\nesttableprops ", "\\clbrdrt\\brdrdb\\brdrw99 ",
                             "\\trqc "};
+    // clang-format on
     // Broken pictures make the image decoders complain; that is expected here.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     std::mt19937 rng(20240611);
-    auto pick = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qint64>(0, std::max<qint64>(n - 1, 0))(rng)); };
+    auto pick = [&](qsizetype n) {
+        return qsizetype(std::uniform_int_distribution<qint64>(0, std::max<qint64>(n - 1, 0))(rng));
+    };
     for (int i = 0; i < 3000; ++i) {
         QByteArray input = inputs[size_t(pick(qsizetype(inputs.size())))];
         const int edits = 1 + int(pick(4));
@@ -74,18 +79,10 @@ TEST(RtfRobustness, MutatedDocumentsAreReadWithoutFault)
                 input.insert(at, QByteArray(token, token[0] ? qsizetype(strlen(token)) : 1));
                 break;
             }
-            case 2:
-                input.remove(at, pick(64));
-                break;
-            case 3:
-                input.insert(at, input.mid(pick(input.size()), pick(128)));
-                break;
-            case 4:
-                input.truncate(at);
-                break;
-            default:
-                input.insert(at, QByteArray(int(pick(300)), pick(2) ? '{' : '}'));
-                break;
+            case 2: input.remove(at, pick(64)); break;
+            case 3: input.insert(at, input.mid(pick(input.size()), pick(128))); break;
+            case 4: input.truncate(at); break;
+            default: input.insert(at, QByteArray(int(pick(300)), pick(2) ? '{' : '}')); break;
             }
         }
         QTextDocument doc;
@@ -109,7 +106,8 @@ std::vector<std::string> regressionFiles()
     return names;
 }
 
-class RtfRegression : public testing::TestWithParam<std::string> {};
+class RtfRegression : public testing::TestWithParam<std::string>
+{};
 
 TEST_P(RtfRegression, IsReadWithoutFault)
 {

@@ -37,38 +37,37 @@ std::string tokens(std::string_view data)
     return out;
 }
 
-struct Case {
+struct Case
+{
     const char *name;
     std::string_view data;
     std::string expected;
 };
 
-class RtfTokens : public testing::TestWithParam<Case> {};
+class RtfTokens : public testing::TestWithParam<Case>
+{};
 
-TEST_P(RtfTokens, Split)
-{
-    EXPECT_EQ(tokens(GetParam().data), GetParam().expected);
-}
+TEST_P(RtfTokens, Split) { EXPECT_EQ(tokens(GetParam().data), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Tokenizer, RtfTokens,
-    testing::Values(
-        Case{"groups_and_text", "{\\rtf1 Hello {x}}", "{ W:rtf=1 T:Hello  { T:x } }"},
-        Case{"delimiting_space_is_part_of_the_word", "\\b  x", "W:b T: x"},
-        Case{"negative_parameter", "\\li-360\\fi-x", "W:li=-360 W:fi T:-x"},
-        Case{"parameter_past_int_is_clamped", "\\fs99999999999 \\fs-99999999999", "W:fs=" + std::to_string(INT_MAX) + " W:fs=" + std::to_string(-INT_MAX)},
-        Case{"word_ends_at_a_non_letter", "\\par\\tab;x", "W:par W:tab T:;x"},
-        Case{"hex_byte", "\\'e9\\'4A", "H:233 H:74"},
-        Case{"hex_byte_cut_short", "\\'4z\\'", "H:-1 T:z H:-1"},
-        Case{"symbols", "\\{\\}\\\\\\~\\*\\-", "S:{ S:} S:\\ S:~ S:* S:-"},
-        Case{"escaped_line_end_is_a_symbol", "a\\\r\nb", "T:a S:\r T:b"},
-        Case{"line_ends_are_passed_over", "a\r\nb\n{\r}", "T:a T:b { }"},
-        Case{"binary_data_holds_braces_and_backslashes", "\\bin4 {}\\x}", "W:bin=4 B:{}\\x }"},
-        Case{"binary_without_parameter_is_empty", "\\bin x", "W:bin B: T:x"},
-        Case{"binary_negative_is_empty", "\\bin-5 x", "W:bin=-5 B: T:x"},
-        Case{"binary_longer_than_the_data", "\\bin99 ab", "W:bin=99 B:ab"},
-        Case{"lone_backslash_at_end", "a\\", "T:a"},
-        Case{"nul_and_tab_are_text", std::string_view("a\0\tb", 4), std::string("T:a\0\tb", 6)}),
+    testing::Values(Case{"groups_and_text", "{\\rtf1 Hello {x}}", "{ W:rtf=1 T:Hello  { T:x } }"},
+                    Case{"delimiting_space_is_part_of_the_word", "\\b  x", "W:b T: x"},
+                    Case{"negative_parameter", "\\li-360\\fi-x", "W:li=-360 W:fi T:-x"},
+                    Case{"parameter_past_int_is_clamped", "\\fs99999999999 \\fs-99999999999",
+                         "W:fs=" + std::to_string(INT_MAX) + " W:fs=" + std::to_string(-INT_MAX)},
+                    Case{"word_ends_at_a_non_letter", "\\par\\tab;x", "W:par W:tab T:;x"},
+                    Case{"hex_byte", "\\'e9\\'4A", "H:233 H:74"},
+                    Case{"hex_byte_cut_short", "\\'4z\\'", "H:-1 T:z H:-1"},
+                    Case{"symbols", "\\{\\}\\\\\\~\\*\\-", "S:{ S:} S:\\ S:~ S:* S:-"},
+                    Case{"escaped_line_end_is_a_symbol", "a\\\r\nb", "T:a S:\r T:b"},
+                    Case{"line_ends_are_passed_over", "a\r\nb\n{\r}", "T:a T:b { }"},
+                    Case{"binary_data_holds_braces_and_backslashes", "\\bin4 {}\\x}", "W:bin=4 B:{}\\x }"},
+                    Case{"binary_without_parameter_is_empty", "\\bin x", "W:bin B: T:x"},
+                    Case{"binary_negative_is_empty", "\\bin-5 x", "W:bin=-5 B: T:x"},
+                    Case{"binary_longer_than_the_data", "\\bin99 ab", "W:bin=99 B:ab"},
+                    Case{"lone_backslash_at_end", "a\\", "T:a"},
+                    Case{"nul_and_tab_are_text", std::string_view("a\0\tb", 4), std::string("T:a\0\tb", 6)}),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
 
 TEST(RtfTokenizer, TokensGiveTheirPlaceInTheBytes)

@@ -29,7 +29,7 @@ class SnapshotMessages : public ScriptedMessages
 {
 public:
     MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
-                   QWidget *owner) override
+                      QWidget *owner) override
     {
         if (auto *settings = forms().isLoaded(names::LottSet) ? forms().form(names::LottSet) : nullptr) {
             QStringList texts;
@@ -81,7 +81,8 @@ protected:
     QStringList shownLines(LottKind kind)
     {
         QStringList lines;
-        for (const QStringList &items : forms().form<DisplayWindow>(names::lotteryWindows(kind).display)->canvas()->lines())
+        for (const QStringList &items :
+             forms().form<DisplayWindow>(names::lotteryWindows(kind).display)->canvas()->lines())
             lines << items.join(QString());
         return lines;
     }
@@ -99,10 +100,7 @@ protected:
         opt.subControls = QStyle::SC_All;
         return slider->style()->subControlRect(QStyle::CC_Slider, &opt, part, slider);
     }
-    QList<QStringList> oddsLines()
-    {
-        return forms().form<OddsWindow>(names::Odds)->canvas()->lines();
-    }
+    QList<QStringList> oddsLines() { return forms().form<OddsWindow>(names::Odds)->canvas()->lines(); }
     void setTexts(const QString &s, const QString &d, const QString &b)
     {
         child<QLineEdit>(names::LottSet, "Text1")->setText(s);
@@ -221,8 +219,11 @@ TEST_F(EntryTest, UndoRemovesTheLastNumber)
 TEST_F(EntryTest, UndoOnAnEmptySetWhitensTheLabelWhereTheFullRefreshRuns)
 {
     engine::state().cst = {6, 49, 6, 0, engine::CustomSession::Chosen};
-    const struct { LottKind kind; bool white; } cases[] = {
-        {LottKind::SixFortyNine, false}, {LottKind::SuperSeven, true}, {LottKind::Custom, true}};
+    const struct
+    {
+        LottKind kind;
+        bool white;
+    } cases[] = {{LottKind::SixFortyNine, false}, {LottKind::SuperSeven, true}, {LottKind::Custom, true}};
     for (const auto &c : cases) {
         forms().show(names::lotteryWindows(c.kind).entry);
         QLabel *label = displayLabel(c.kind);
@@ -273,7 +274,13 @@ TEST_F(EntryTest, SliderSetsTheSkew)
     EXPECT_EQ(slider->property(EntryScreen::kPopupText).toString(), "20");
     EXPECT_EQ(slider->toolTip(), "");
 
-    const struct { Qt::Key key; int percent; double factor; const char *label; } cases[] = {
+    const struct
+    {
+        Qt::Key key;
+        int percent;
+        double factor;
+        const char *label;
+    } cases[] = {
         {Qt::Key_End, 90, 9.0, "Percent chance of lucky numbers= 90"},
         {Qt::Key_Home, 0, 0.0, "Percent chance of lucky numbers= 0"},
         {Qt::Key_Right, 10, 10.0 / 90.0, "Percent chance of lucky numbers= 10"},
@@ -309,8 +316,13 @@ TEST_F(EntryTest, SliderSetsTheSkew)
     // moves five, or to the end, so 30 is an arrow key's step and no click's.
     const QPoint leftEnd(groove.left() + 2, groove.center().y());
     const QPoint rightEnd(groove.right() - 2, groove.center().y());
-    const struct { const char *move; int from; int to; } moves[] = {
-        {"Right", 2, 3}, {"Left", 3, 2}, {"click right", 2, 7}, {"click left", 7, 2},
+    const struct
+    {
+        const char *move;
+        int from;
+        int to;
+    } moves[] = {
+        {"Right", 2, 3},      {"Left", 3, 2},        {"click right", 2, 7}, {"click left", 7, 2},
         {"click left", 2, 0}, {"click right", 0, 5}, {"click right", 5, 9}, {"click left", 9, 4},
     };
     for (const auto &m : moves) {
@@ -363,11 +375,19 @@ TEST_F(EntryTest, ClosingKeepsTheSetAndReloadsTheDesignState)
 
 TEST_F(EntryTest, TipMessages)
 {
-    const struct { std::uint8_t lang; const char *title; const char *prompt; } cases[] = {
-        {0, "Start Picking by clicking the number buttons", "When a number button is clicked it is shown in the space below"},
-        {2, "Commencement cueillant à cliqueter près l' haut boutons", "du nombre chanceux poser Lorsqu'un le nombre boutonner est"},
+    const struct
+    {
+        std::uint8_t lang;
+        const char *title;
+        const char *prompt;
+    } cases[] = {
+        {0, "Start Picking by clicking the number buttons",
+         "When a number button is clicked it is shown in the space below"},
+        {2, "Commencement cueillant à cliqueter près l' haut boutons",
+         "du nombre chanceux poser Lorsqu'un le nombre boutonner est"},
         {3, "Beginn pflücken durch Reißen die Spitze zuknöpft", "Wenn ein Zahlen zuknöpfen wird geklappern"},
-        {4, "Start Picking by clicking gli numero bottone", "Assestata quando poiché numero bottone is clicked esso is indica in gli spazio below"},
+        {4, "Start Picking by clicking gli numero bottone",
+         "Assestata quando poiché numero bottone is clicked esso is indica in gli spazio below"},
         {5, "a pico tu 649 lucky númeroses", "Cuando un número abotonar es hacer tictac él es mostrada"},
     };
     forms().show(names::Entry649);
@@ -391,9 +411,10 @@ TEST_F(EntryTest, TipMessages)
     clickLabel(names::EntryS7, "lblS7");
     clickLabel(names::EntryS7, "lblS7ent");
     clickLabel(names::EntryCst, "lblCsent");
-    EXPECT_EQ(snapshots.shown(), (QList<ShownMessage>{
-        {"When a number button is clicked it is shown in this space", "Start Picking by clicking the number buttons"},
-        {"Enter the lucky number set here", "Lucky number set"}}));
+    EXPECT_EQ(snapshots.shown(),
+              (QList<ShownMessage>{{"When a number button is clicked it is shown in this space",
+                                    "Start Picking by clicking the number buttons"},
+                                   {"Enter the lucky number set here", "Lucky number set"}}));
     EXPECT_EQ(child<QLabel>(names::EntryS7, "lblS7")->text(), "  Lucky S7 numbers");
     EXPECT_EQ(child<QLabel>(names::EntryCst, "lblCsSet")->text(), "Glücklich Zahlen setzen");
 }
@@ -431,7 +452,12 @@ TEST_F(EntryTest, CustomLotteryThreeOfSixFromFortyNine)
 
 TEST_F(EntryTest, CustomGridFollowsTheBallsInTheLottery)
 {
-    const struct { int balls; int lastVisible; QRect lastGeometry; } cases[] = {
+    const struct
+    {
+        int balls;
+        int lastVisible;
+        QRect lastGeometry;
+    } cases[] = {
         {9, 9, QRect(24, 48, 33, 17)},
         {80, 80, QRect(304, 240, 33, 17)},
     };
@@ -467,15 +493,16 @@ TEST_F(EntryTest, SettingsTextsAndArrows)
     EXPECT_EQ(settingsTexts("Label4", "Label5", "Label6"), (QStringList{"6", "6", "49"}));
 
     // Typing: the value label follows at once, the box keeps what was typed.
-    const struct { const char *box; const char *typed; const char *label; const char *value; } typed[] = {
-        {"Text3", "100", "Label6", " 80"},
-        {"Text3", "5", "Label6", " 9"},
-        {"Text3", "abc", "Label6", " 9"},
-        {"Text3", "62.5", "Label6", " 62"},
-        {"Text2", "12", "Label5", " 8"},
-        {"Text2", "-3", "Label5", " 1"},
-        {"Text1", "", "Label4", " 1"},
-        {"Text1", "7x", "Label4", " 7"},
+    const struct
+    {
+        const char *box;
+        const char *typed;
+        const char *label;
+        const char *value;
+    } typed[] = {
+        {"Text3", "100", "Label6", " 80"},  {"Text3", "5", "Label6", " 9"},  {"Text3", "abc", "Label6", " 9"},
+        {"Text3", "62.5", "Label6", " 62"}, {"Text2", "12", "Label5", " 8"}, {"Text2", "-3", "Label5", " 1"},
+        {"Text1", "", "Label4", " 1"},      {"Text1", "7x", "Label4", " 7"},
     };
     for (const auto &t : typed) {
         auto *edit = child<QLineEdit>(names::LottSet, QString::fromLatin1(t.box));
@@ -487,12 +514,13 @@ TEST_F(EntryTest, SettingsTextsAndArrows)
 
     // Arrows stop at the ends of their ranges and write the leading-blank form into both.
     setTexts("1", "1", "9");
-    const struct { const char *arrow; QStringList texts; } arrows[] = {
-        {"imgCBtnDn1", {" 1", "1", "9"}},
-        {"imgCBtnDn2", {" 1", " 1", "9"}},
-        {"imgCBtn3", {" 1", " 1", " 9"}},
-        {"imgCBtnUp3", {" 1", " 1", " 10"}},
-        {"imgCBtnUp1", {" 2", " 1", " 10"}},
+    const struct
+    {
+        const char *arrow;
+        QStringList texts;
+    } arrows[] = {
+        {"imgCBtnDn1", {" 1", "1", "9"}},    {"imgCBtnDn2", {" 1", " 1", "9"}},   {"imgCBtn3", {" 1", " 1", " 9"}},
+        {"imgCBtnUp3", {" 1", " 1", " 10"}}, {"imgCBtnUp1", {" 2", " 1", " 10"}},
     };
     for (const auto &a : arrows) {
         clickLabel(names::LottSet, QString::fromLatin1(a.arrow));
@@ -508,7 +536,8 @@ TEST_F(EntryTest, SettingsTextsAndArrows)
 
 TEST_F(EntryTest, SettingsNextReportsAndCorrectsInOrder)
 {
-    const struct {
+    const struct
+    {
         QStringList typed;
         QStringList messages;
         QStringList boxesAtMessages;
@@ -520,11 +549,19 @@ TEST_F(EntryTest, SettingsNextReportsAndCorrectsInOrder)
         {{"", "6", "49"}, {"Lower lucky number set=1"}, {"|6|49"}, {"1", "6", "49"}, 1, 6, 49},
         {{"7", "6", "49"},
          {"Lucky number set 7 is greater than the number of balls 6", "Lucky number set 6 = balls drawn 6"},
-         {"7|6|49", "6|6|49"}, {"6", "6", "49"}, 6, 6, 49},
+         {"7|6|49", "6|6|49"},
+         {"6", "6", "49"},
+         6,
+         6,
+         49},
         {{"9", "0", "3"},
          {"Lower balls in lottery=9", "Upper lucky number set=8", "Lower balls drawn=1",
           "Lucky number set 8 is greater than the number of balls 1", "Lucky number set 1 = balls drawn 1"},
-         {"9|0|3", "9|0|9", "8|0|9", "8|1|9", "1|1|9"}, {"1", "1", "9"}, 1, 1, 9},
+         {"9|0|3", "9|0|9", "8|0|9", "8|1|9", "1|1|9"},
+         {"1", "1", "9"},
+         1,
+         1,
+         9},
     };
     for (const auto &c : cases) {
         forms().unloadAll();

@@ -27,8 +27,8 @@ protected:
     {
         WindowsTest::SetUp();
         StubForm::loads = 0;
-        for (const QString &name : {names::Entry649, names::EntryS7, names::EntryCst, names::LottSet,
-                                    names::Help, names::About})
+        for (const QString &name :
+             {names::Entry649, names::EntryS7, names::EntryCst, names::LottSet, names::Help, names::About})
             forms().registerForm(name, [] { return new StubForm; });
         forms().show(names::MainWindow);
     }
@@ -57,12 +57,21 @@ TEST_F(MainWindowTest, LoadsWithEnglishCaptionsAndChoosesEnglish)
 
 TEST_F(MainWindowTest, CaptionsAndTipsInEveryLanguage)
 {
-    const struct { std::uint8_t lang; QStringList captions; const char *title; } cases[] = {
+    const struct
+    {
+        std::uint8_t lang;
+        QStringList captions;
+        const char *title;
+    } cases[] = {
         {1, {"Custom", "Help", "About", "649", "Super 7"}, "Start Picking by clicking the top buttons."},
-        {2, {"Coutume", "Aider", "About", "649", "Super 7"}, "Commencement cueillant à cliqueter près l' haut boutons."},
+        {2,
+         {"Coutume", "Aider", "About", "649", "Super 7"},
+         "Commencement cueillant à cliqueter près l' haut boutons."},
         {3, {"Sitte", "Aufhelfe", "Labout", "649", "Super 7"}, "Beginn pflücken durch Reißen die Spitze zuknöpft."},
         {4, {"Costume", "Help", "About", "649", "Super 7"}, "Start Picking by clicking gli cima bottone."},
-        {5, {"Costumbre", "Ayudar", "Sobre", "649", "Super 7"}, "Poner en marcha Picking por hacer tictac el tope botoneses."},
+        {5,
+         {"Costumbre", "Ayudar", "Sobre", "649", "Super 7"},
+         "Poner en marcha Picking por hacer tictac el tope botoneses."},
     };
     for (const auto &c : cases) {
         applyLanguage(Language(c.lang));

@@ -65,7 +65,10 @@ protected:
         }
         forms().show(names::lotteryWindows(kind).selections);
     }
-    SelectionScreen *screen(LottKind kind) { return forms().form<SelectionScreen>(names::lotteryWindows(kind).selections); }
+    SelectionScreen *screen(LottKind kind)
+    {
+        return forms().form<SelectionScreen>(names::lotteryWindows(kind).selections);
+    }
     DisplayWindow *display(LottKind kind) { return forms().form<DisplayWindow>(names::lotteryWindows(kind).display); }
     // Right-click inside the window: its context menu, open.
     QMenu *openMenu(DisplayWindow *window)
@@ -135,7 +138,12 @@ TEST_F(SelectionsTest, LoadsWithTheSkewAndFiveSelectionsChosen)
 TEST_F(SelectionsTest, CaptionsFollowTheLanguageAtLoad)
 {
     // Language 0 (no language chosen yet) keeps the captions as designed, and stays 0.
-    const struct { std::uint8_t lang; LottKind kind; QStringList texts; } cases[] = {
+    const struct
+    {
+        std::uint8_t lang;
+        LottKind kind;
+        QStringList texts;
+    } cases[] = {
         {0, LottKind::SixFortyNine, {"Five", "Ten", "Twenty", "Show", "Print", "Close"}},
         {0, LottKind::SuperSeven, {"Five", "Ten", "Twenty", "Show", "Print", "Close"}},
         {0, LottKind::Custom, {"Five", "Ten", "Twenty", "Show", "Print", "Close"}},
@@ -150,8 +158,8 @@ TEST_F(SelectionsTest, CaptionsFollowTheLanguageAtLoad)
         const QString screenName = names::lotteryWindows(c.kind).selections;
         const QString prefix = c.kind == LottKind::SixFortyNine ? "optSel" : "opSel";
         QStringList texts;
-        for (const QString &name : {prefix + "5", prefix + "10", prefix + "20", QString("disSel"),
-                                    QString("prnSel"), QString("cmdClose")})
+        for (const QString &name :
+             {prefix + "5", prefix + "10", prefix + "20", QString("disSel"), QString("prnSel"), QString("cmdClose")})
             texts << child<QAbstractButton>(screenName, name)->text();
         EXPECT_EQ(texts, c.texts) << "language " << int(c.lang);
         EXPECT_EQ(interfaceLanguage(), c.lang);
@@ -189,7 +197,12 @@ TEST_F(SelectionsTest, ShowWritesFiveLinesOfDistinctNumbersAndShrinksTheWindow)
 
 TEST_F(SelectionsTest, DisplayHeightByNumberOfSelections)
 {
-    const struct { LottKind kind; const char *option; int outer; } cases[] = {
+    const struct
+    {
+        LottKind kind;
+        const char *option;
+        int outer;
+    } cases[] = {
         {LottKind::SuperSeven, "opSel10", (4890 + 375) * 51 / 100 + 260},
         {LottKind::Custom, "opSel20", 4890 + 375},
     };
@@ -255,11 +268,20 @@ TEST_F(SelectionsTest, ShownAndPrintedLinesAreTheDrawnNumbersInOrder)
 
 TEST_F(SelectionsTest, PagesOfEveryLottery)
 {
-    const struct { LottKind kind; const char *option; int lines; QStringList header; } cases[] = {
+    const struct
+    {
+        LottKind kind;
+        const char *option;
+        int lines;
+        QStringList header;
+    } cases[] = {
         {LottKind::SixFortyNine, "optSel20", 44, {"", "", "NUMORA  20 SELECTIONS:", ""}},
         {LottKind::SuperSeven, "opSel20", 46, {"", "", "NUMORA  20", "", "SUPER SEVEN SELECTIONS:", ""}},
         {LottKind::SuperSeven, "opSel10", 26, {"", "", "NUMORA  10", "", "SUPER SEVEN SELECTIONS:", ""}},
-        {LottKind::Custom, "opSel5", 16, {"", "", "Numora Custom Mode 5", "", "Customized lottery 8/80 SELECTIONS:", ""}},
+        {LottKind::Custom,
+         "opSel5",
+         16,
+         {"", "", "Numora Custom Mode 5", "", "Customized lottery 8/80 SELECTIONS:", ""}},
     };
     for (const auto &c : cases) {
         engine::resetState();
@@ -321,16 +343,17 @@ TEST_F(SelectionsTest, ACustomLotteryDrawingMoreThanItHoldsIsRefused)
 TEST_F(SelectionsTest, CtrlCAndTheMenusCopyPutTheShownTicketsOnTheClipboard)
 {
     ScriptedSource source(61);
-    source.push({45, 3, 19, 22, 7, 31, 1, 2, 40, 33, 27, 49, 8, 14, 10, 11, 12, 13,
-                 21, 20, 23, 24, 25, 26, 30, 29, 28, 38, 37, 36});
+    source.push({45, 3,  19, 22, 7,  31, 1,  2,  40, 33, 27, 49, 8,  14, 10,
+                 11, 12, 13, 21, 20, 23, 24, 25, 26, 30, 29, 28, 38, 37, 36});
     engine::setUniformSource(&source);
     handOver(LottKind::SixFortyNine, 20);
     click(names::SelectPrn649, "disSel");
     engine::setUniformSource(nullptr);
     ASSERT_EQ(source.left(), 0u);
     const QString tickets = ticketsOf(LottKind::SixFortyNine);
-    EXPECT_EQ(tickets, "45 3 19 22 7 31\n1 2 40 33 27 49\n8 14 10 11 12 13\n"
-                       "21 20 23 24 25 26\n30 29 28 38 37 36");
+    EXPECT_EQ(tickets,
+              "45 3 19 22 7 31\n1 2 40 33 27 49\n8 14 10 11 12 13\n"
+              "21 20 23 24 25 26\n30 29 28 38 37 36");
 
     QClipboard *clipboard = QGuiApplication::clipboard();
     ASSERT_NE(clipboard, nullptr);
@@ -401,7 +424,12 @@ TEST_F(SelectionsTest, MenuCaptionsFollowTheLanguageWhenTheMenuOpens)
     handOver(LottKind::Custom, 20);
     click(names::SelectPrnCst, "disSel");
     DisplayWindow *window = display(LottKind::Custom);
-    const struct { std::uint8_t lang; const char *copy; const char *save; } cases[] = {
+    const struct
+    {
+        std::uint8_t lang;
+        const char *copy;
+        const char *save;
+    } cases[] = {
         {2, "Copier", "Enregistrer en PDF..."}, {3, "Kopieren", "Als PDF speichern..."},
         {4, "Copia", "Salva come PDF..."},      {5, "Copiar", "Guardar como PDF..."},
         {1, "Copy", "Save as PDF..."},          {0, "Copy", "Save as PDF..."},
@@ -425,20 +453,22 @@ TEST_F(SelectionsTest, SaveDialogAsksInTheLanguageInForceForADatedFileOfTheLotte
     click(names::SelectPrnCst, "disSel");
     DisplayWindow *window = display(LottKind::Custom);
     ASSERT_NE(window, nullptr);
-    const struct { std::uint8_t lang; const char *title; const char *filter; } cases[] = {
-        {0, "Save as PDF", "PDF documents (*.pdf)"},
-        {1, "Save as PDF", "PDF documents (*.pdf)"},
-        {2, "Enregistrer en PDF", "Documents PDF (*.pdf)"},
-        {3, "Als PDF speichern", "PDF-Dokumente (*.pdf)"},
-        {4, "Salva come PDF", "Documenti PDF (*.pdf)"},
-        {5, "Guardar como PDF", "Documentos PDF (*.pdf)"},
+    const struct
+    {
+        std::uint8_t lang;
+        const char *title;
+        const char *filter;
+    } cases[] = {
+        {0, "Save as PDF", "PDF documents (*.pdf)"},        {1, "Save as PDF", "PDF documents (*.pdf)"},
+        {2, "Enregistrer en PDF", "Documents PDF (*.pdf)"}, {3, "Als PDF speichern", "PDF-Dokumente (*.pdf)"},
+        {4, "Salva come PDF", "Documenti PDF (*.pdf)"},     {5, "Guardar como PDF", "Documentos PDF (*.pdf)"},
     };
     const QString name = "numora-custom-6-49-" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf";
     ScriptedSaveDialogs dialogs;
     setSaveDialogs(&dialogs);
     for (const auto &c : cases) {
         setInterfaceLanguage(Language(c.lang));
-        window->savePdf();  // the user cancels
+        window->savePdf(); // the user cancels
         ASSERT_FALSE(dialogs.asked().isEmpty());
         const AskedSave asked = dialogs.asked().last();
         EXPECT_EQ(asked.caption, QString::fromUtf8(c.title)) << int(c.lang);
@@ -498,7 +528,14 @@ TEST_F(SelectionsTest, TheDesktopSaveDialogShowsTheTitleTheFolderAndTheFileNameO
 TEST_F(SelectionsTest, APageThePrinterDidNotTakeIsReportedInTheLanguage)
 {
     // Each box names the menu entries in its own language.
-    const struct { std::uint8_t lang; const char *sentence; const char *title; const char *save; const char *copy; } cases[] = {
+    const struct
+    {
+        std::uint8_t lang;
+        const char *sentence;
+        const char *title;
+        const char *save;
+        const char *copy;
+    } cases[] = {
         {0, "Your selections were not printed.", "Print", "\"Save as PDF...\"", "\"Copy\""},
         {1, "Your selections were not printed.", "Print", "\"Save as PDF...\"", "\"Copy\""},
         {2, "Vos grilles n’ont pas été imprimées.", "Impression", "« Enregistrer en PDF... »", "« Copier »"},
@@ -629,7 +666,12 @@ private:
 
 TEST_F(SavePdfTest, CtrlSSavesThePrintedPageOfTheLinesShownAndKeepsTheWindow)
 {
-    const struct { LottKind kind; const char *lottery; QStringList header; } cases[] = {
+    const struct
+    {
+        LottKind kind;
+        const char *lottery;
+        QStringList header;
+    } cases[] = {
         {LottKind::SixFortyNine, "649", {"NUMORA 5 SELECTIONS:"}},
         {LottKind::SuperSeven, "super7", {"NUMORA 5", "SUPER SEVEN SELECTIONS:"}},
         {LottKind::Custom, "custom-4-30", {"Numora Custom Mode 5", "Customized lottery 4/30 SELECTIONS:"}},
@@ -647,8 +689,8 @@ TEST_F(SavePdfTest, CtrlSSavesThePrintedPageOfTheLinesShownAndKeepsTheWindow)
         const AskedSave asked = dialogs.asked().last();
         EXPECT_EQ(asked.caption, "Save as PDF");
         EXPECT_EQ(asked.filter, "PDF documents (*.pdf)");
-        const QString name = QStringLiteral("numora-%1-%2.pdf")
-                                 .arg(c.lottery, QDate::currentDate().toString("yyyy-MM-dd"));
+        const QString name =
+            QStringLiteral("numora-%1-%2.pdf").arg(c.lottery, QDate::currentDate().toString("yyyy-MM-dd"));
         EXPECT_EQ(QFileInfo(asked.offered).fileName(), name);
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(documents).exists())
@@ -693,7 +735,12 @@ TEST_F(SavePdfTest, AFileThatCannotBeWrittenIsReportedAndTheWindowKeepsItsLines)
     DisplayWindow *window = shown(LottKind::SixFortyNine);
     ASSERT_NE(window, nullptr);
     const QString tickets = window->ticketsText();
-    const struct { const char *name; const char *path; QString reason; } cases[] = {
+    const struct
+    {
+        const char *name;
+        const char *path;
+        QString reason;
+    } cases[] = {
         {"a folder that cannot be written", "locked/tickets.pdf", QString::fromLocal8Bit(strerror(EACCES))},
         {"a folder as the name", "tickets.pdf", "A folder has this name"},
         {"a read-only file", "kept.pdf", "The file is read-only"},
@@ -716,7 +763,8 @@ TEST_F(SavePdfTest, AFileThatCannotBeWrittenIsReportedAndTheWindowKeepsItsLines)
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("The PDF file \"%1\" could not be saved: ").arg(path)))
             << c.name << ": " << box.text.toStdString();
         EXPECT_EQ(box.text.section(": ", 1).section("\n\n", 0, 0), c.reason) << c.name;
-        EXPECT_TRUE(box.text.endsWith("Your tickets are still in the window. Choose another folder or name and try again."));
+        EXPECT_TRUE(
+            box.text.endsWith("Your tickets are still in the window. Choose another folder or name and try again."));
         EXPECT_EQ(box.title, "Save as PDF");
         EXPECT_EQ(box.icon, MsgIcon::Critical);
         EXPECT_TRUE(window->isVisible()) << c.name;
@@ -746,7 +794,7 @@ TEST_F(SavePdfTest, TheNotPrintedBoxLeavesTheDisplayWindowUsableUntilTheEnd)
     {
     public:
         MsgAnswer showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
-                       QWidget *owner) override
+                          QWidget *owner) override
         {
             if (icon == MsgIcon::Critical && onBox)
                 onBox();

@@ -60,10 +60,7 @@ private:
     QPushButton *m_button = nullptr;
 };
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class FormsTest : public ::testing::Test
 {

@@ -26,8 +26,7 @@ TEST(ScriptedMessages, RecordsEveryBoxInOrderAndAnswersFromTheQueue)
     setMessages(&boxes);
     boxes.queue(MsgAnswer::Cancel);
 
-    EXPECT_EQ(messages().show("Is the printer on?", MsgButtons::OkCancel, "Print"),
-              MsgAnswer::Cancel);
+    EXPECT_EQ(messages().show("Is the printer on?", MsgButtons::OkCancel, "Print"), MsgAnswer::Cancel);
     EXPECT_EQ(messages().show("Already Custom"), MsgAnswer::Ok); // queue empty: Ok
     EXPECT_EQ(messages().show("Bad", MsgButtons::Ok, {}, MsgIcon::Critical), MsgAnswer::Ok);
 
@@ -43,7 +42,14 @@ TEST(ScriptedMessages, RecordsEveryBoxInOrderAndAnswersFromTheQueue)
     EXPECT_NE(dynamic_cast<BoxMessages *>(&messages()), nullptr);
 }
 
-enum class Act { Escape, Enter, ClickOk, ClickCancel, CloseBox };
+enum class Act
+{
+    Escape,
+    Enter,
+    ClickOk,
+    ClickCancel,
+    CloseBox
+};
 
 struct BoxCase
 {
@@ -53,14 +59,10 @@ struct BoxCase
     MsgAnswer expected;
 };
 
-void PrintTo(const BoxCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const BoxCase &c, std::ostream *os) { *os << c.name; }
 
 class RealBox : public ::testing::TestWithParam<BoxCase>
-{
-};
+{};
 
 QMessageBox *openBox()
 {
@@ -145,8 +147,8 @@ TEST(RealBoxLook, OwnTitleAndCriticalIcon)
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    BoxMessages().show("The Printer was not ready, Close Numora", MsgButtons::OkCancel,
-                       "Printer not ready", MsgIcon::Critical);
+    BoxMessages().show("The Printer was not ready, Close Numora", MsgButtons::OkCancel, "Printer not ready",
+                       MsgIcon::Critical);
     EXPECT_EQ(title, "Printer not ready");
     EXPECT_EQ(text, "The Printer was not ready, Close Numora");
     EXPECT_EQ(icon, QMessageBox::Critical);
@@ -220,8 +222,7 @@ TEST(RealBoxOwner, ActiveWindowElseMainWindowElseNone)
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    EXPECT_EQ(BoxMessages().show("Entry of Draws done", MsgButtons::Ok, "Click Next or Undo"),
-              MsgAnswer::Ok);
+    EXPECT_EQ(BoxMessages().show("Entry of Draws done", MsgButtons::Ok, "Click Next or Undo"), MsgAnswer::Ok);
     EXPECT_EQ(parent, &other);
     ASSERT_NE(transientParent, nullptr);
     EXPECT_EQ(transientParent, other.windowHandle());

@@ -12,10 +12,7 @@ namespace {
 
 QStringList g_warnings;
 
-void keepWarning(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    g_warnings << text;
-}
+void keepWarning(QtMsgType, const QMessageLogContext &, const QString &text) { g_warnings << text; }
 
 TEST(Modules, AMissingModuleIsReportedAndFoundOnceItIsThere)
 {

@@ -55,21 +55,39 @@ TEST_F(PlatformTest, KeyValueReadsStringsAndNumbersAndAlwaysClosesTheKey)
         bool result;
         QString text;
     } cases[] = {
-        {"string with its NUL", [&](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey, "PATH", path, true); }, true, path},
-        {"string without its NUL", [&](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey, "PATH", path, false); }, true, path},
+        {"string with its NUL", [&](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey, "PATH", path, true); },
+         true, path},
+        {"string without its NUL",
+         [&](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey, "PATH", path, false); }, true, path},
         {"empty string", [](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey, "PATH", {}, true); }, true, ""},
-        {"names in another case", [&](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey.toUpper(), "path", path); }, true, path},
-        {"number, every byte set", [](MemoryKeyStore &s) { s.setNumber(kHKeyLocalMachine, kKey, "PATH", 0x12345678); }, true, "&h12345678"},
-        {"number, bytes without leading zeros", [](MemoryKeyStore &s) { s.setNumber(kHKeyLocalMachine, kKey, "PATH", 0x01000A0B); }, true, "&h10AB"},
+        {"names in another case",
+         [&](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey.toUpper(), "path", path); }, true, path},
+        {"number, every byte set", [](MemoryKeyStore &s) { s.setNumber(kHKeyLocalMachine, kKey, "PATH", 0x12345678); },
+         true, "&h12345678"},
+        {"number, bytes without leading zeros",
+         [](MemoryKeyStore &s) { s.setNumber(kHKeyLocalMachine, kKey, "PATH", 0x01000A0B); }, true, "&h10AB"},
         // The NUL trimming takes a zero most significant byte too.
-        {"number below 2^24", [](MemoryKeyStore &s) { s.setNumber(kHKeyLocalMachine, kKey, "PATH", 0x000A0B0C); }, true, "&hABC"},
-        {"other type reads as no text", [](MemoryKeyStore &s) { s.setValue(kHKeyLocalMachine, kKey, "PATH", {true, 3, "\x01\x02", 2}); }, true, ""},
-        {"missing key", [](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, "SOFTWARE\\Other", "PATH", "x"); }, false, ""},
+        {"number below 2^24", [](MemoryKeyStore &s) { s.setNumber(kHKeyLocalMachine, kKey, "PATH", 0x000A0B0C); }, true,
+         "&hABC"},
+        {"other type reads as no text",
+         [](MemoryKeyStore &s) {
+             s.setValue(kHKeyLocalMachine, kKey, "PATH", {true, 3, "\x01\x02", 2});
+         },
+         true, ""},
+        {"missing key", [](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, "SOFTWARE\\Other", "PATH", "x"); },
+         false, ""},
         {"key under another root", [](MemoryKeyStore &s) { s.setString(0x80000001u, kKey, "PATH", "x"); }, false, ""},
         {"missing value", [](MemoryKeyStore &s) { s.setString(kHKeyLocalMachine, kKey, "MSINFO", "x"); }, false, ""},
-        {"failing read", [](MemoryKeyStore &s) { s.setValue(kHKeyLocalMachine, kKey, "PATH", {false, kRegSz, "x", 1}); }, false, ""},
-        {"larger than the buffer", [](MemoryKeyStore &s) {
-             s.setValue(kHKeyLocalMachine, kKey, "PATH", {true, kRegSz, QByteArray(1025, 'a'), 1025}); }, false, ""},
+        {"failing read",
+         [](MemoryKeyStore &s) {
+             s.setValue(kHKeyLocalMachine, kKey, "PATH", {false, kRegSz, "x", 1});
+         },
+         false, ""},
+        {"larger than the buffer",
+         [](MemoryKeyStore &s) {
+             s.setValue(kHKeyLocalMachine, kKey, "PATH", {true, kRegSz, QByteArray(1025, 'a'), 1025});
+         },
+         false, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,35 +114,52 @@ TEST_F(PlatformTest, StartSystemInfo)
         bool message;
     } cases[] = {
         {"PATH found: started unchanged, not looked for",
-         [](MemoryKeyStore &s, RecordingShell &) { s.setString(kHKeyLocalMachine, kMsInfo, "PATH", "C:\\Tools\\my info.exe"); },
-         {"C:\\Tools\\my info.exe"}, false},
+         [](MemoryKeyStore &s, RecordingShell &) {
+             s.setString(kHKeyLocalMachine, kMsInfo, "PATH", "C:\\Tools\\my info.exe");
+         },
+         {"C:\\Tools\\my info.exe"},
+         false},
         {"PATH found but the start fails",
-         [](MemoryKeyStore &s, RecordingShell &d) { s.setString(kHKeyLocalMachine, kMsInfo, "PATH", "C:\\gone.exe"); d.setStartFails(true); },
-         {"C:\\gone.exe"}, true},
+         [](MemoryKeyStore &s, RecordingShell &d) {
+             s.setString(kHKeyLocalMachine, kMsInfo, "PATH", "C:\\gone.exe");
+             d.setStartFails(true);
+         },
+         {"C:\\gone.exe"},
+         true},
         {"only MSINFO, the program is there",
          [](MemoryKeyStore &s, RecordingShell &d) {
              s.setString(kHKeyLocalMachine, kLocation, "MSINFO", "C:\\Common\\MSINFO", false);
-             d.addFile("C:\\Common\\MSINFO\\MSINFO32.EXE"); },
-         {"C:\\Common\\MSINFO\\MSINFO32.EXE"}, false},
+             d.addFile("C:\\Common\\MSINFO\\MSINFO32.EXE");
+         },
+         {"C:\\Common\\MSINFO\\MSINFO32.EXE"},
+         false},
         {"only MSINFO, no program in its folder",
-         [](MemoryKeyStore &s, RecordingShell &) { s.setString(kHKeyLocalMachine, kLocation, "MSINFO", "C:\\Common\\MSINFO"); },
-         {}, true},
+         [](MemoryKeyStore &s, RecordingShell &) {
+             s.setString(kHKeyLocalMachine, kLocation, "MSINFO", "C:\\Common\\MSINFO");
+         },
+         {},
+         true},
         {"MSINFO key without the PATH value",
          [](MemoryKeyStore &s, RecordingShell &d) {
              s.addKey(kHKeyLocalMachine, kMsInfo);
              s.setString(kHKeyLocalMachine, kLocation, "MSINFO", "C:\\Common");
-             d.addFile("C:\\Common\\MSINFO32.EXE"); },
-         {"C:\\Common\\MSINFO32.EXE"}, false},
+             d.addFile("C:\\Common\\MSINFO32.EXE");
+         },
+         {"C:\\Common\\MSINFO32.EXE"},
+         false},
         {"nothing found", [](MemoryKeyStore &, RecordingShell &) {}, {}, true},
 #ifndef _WIN32
         {"no registry: the desktop's own program",
          [](MemoryKeyStore &, RecordingShell &d) { d.addProgram("hardinfo", "/usr/bin/hardinfo"); },
-         {"/usr/bin/hardinfo"}, false},
+         {"/usr/bin/hardinfo"},
+         false},
         {"the registry's program before the desktop's",
          [](MemoryKeyStore &s, RecordingShell &d) {
              s.setString(kHKeyLocalMachine, kMsInfo, "PATH", "/opt/info");
-             d.addProgram("hardinfo", "/usr/bin/hardinfo"); },
-         {"/opt/info"}, false},
+             d.addProgram("hardinfo", "/usr/bin/hardinfo");
+         },
+         {"/opt/info"},
+         false},
 #endif
     };
     for (const auto &c : cases) {
@@ -208,10 +243,10 @@ TEST_F(DesktopSysInfoTest, StartsTheFirstDesktopProgramOnThePath)
     const struct
     {
         const char *name;
-        QStringList installed;      // stand-ins that start
-        QStringList broken;         // stand-ins that are found but cannot start
-        const char *desktop;        // XDG_CURRENT_DESKTOP
-        QString started;            // empty: none, and the message
+        QStringList installed; // stand-ins that start
+        QStringList broken;    // stand-ins that are found but cannot start
+        const char *desktop;   // XDG_CURRENT_DESKTOP
+        QString started;       // empty: none, and the message
     } cases[] = {
         {"none installed", {}, {}, "GNOME", {}},
         {"GNOME's About page", {"gnome-control-center"}, {}, "", "gnome-control-center info-overview"},
@@ -219,9 +254,21 @@ TEST_F(DesktopSysInfoTest, StartsTheFirstDesktopProgramOnThePath)
         {"About Xfce", {"xfce4-about"}, {}, "", "xfce4-about"},
         {"MATE's system tab", {"mate-system-monitor"}, {}, "", "mate-system-monitor --show-system-tab"},
         {"HardInfo", {"hardinfo"}, {}, "", "hardinfo"},
-        {"the first of several", {"hardinfo", "xfce4-about", "kinfocenter", "gnome-control-center"}, {}, "", "gnome-control-center info-overview"},
-        {"the running desktop's own first", {"hardinfo", "kinfocenter", "gnome-control-center"}, {}, "KDE", "kinfocenter"},
-        {"desktop names are a list", {"hardinfo", "xfce4-about", "gnome-control-center"}, {}, "X-Generic:xfce", "xfce4-about"},
+        {"the first of several",
+         {"hardinfo", "xfce4-about", "kinfocenter", "gnome-control-center"},
+         {},
+         "",
+         "gnome-control-center info-overview"},
+        {"the running desktop's own first",
+         {"hardinfo", "kinfocenter", "gnome-control-center"},
+         {},
+         "KDE",
+         "kinfocenter"},
+        {"desktop names are a list",
+         {"hardinfo", "xfce4-about", "gnome-control-center"},
+         {},
+         "X-Generic:xfce",
+         "xfce4-about"},
         {"another desktop's program on its own", {"kinfocenter"}, {}, "GNOME", "kinfocenter"},
         {"one that cannot start, the next starts", {"hardinfo"}, {"gnome-control-center"}, "GNOME", "hardinfo"},
         {"none that can start", {}, {"kinfocenter", "hardinfo"}, "", {}},

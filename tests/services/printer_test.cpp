@@ -62,13 +62,16 @@ TEST(SystemPrinter, WithoutDefaultPrinterReportsItAndPrintsNothing)
 TEST(PrintFailureText, EveryReasonSpeaksEachLanguageAndKeepsThePrintersOwnName)
 {
     const QString name = QStringLiteral("Büro-Laser_2 %2");
-    const struct { PrintFailure reason; bool named; const char *english; } cases[] = {
+    const struct
+    {
+        PrintFailure reason;
+        bool named;
+        const char *english;
+    } cases[] = {
         {PrintFailure::NoPrinter, false, "No default printer is set up on this computer."},
         {PrintFailure::PrinterUnusable, true, "The printer \"Büro-Laser_2 %2\" cannot be used."},
-        {PrintFailure::NotSent, true,
-         "The page could not be sent to \"Büro-Laser_2 %2\". Nothing was printed."},
-        {PrintFailure::PrinterError, false,
-         "The printer reported an error. The page may not have been printed."},
+        {PrintFailure::NotSent, true, "The page could not be sent to \"Büro-Laser_2 %2\". Nothing was printed."},
+        {PrintFailure::PrinterError, false, "The printer reported an error. The page may not have been printed."},
         {PrintFailure::PrinterStopped, true,
          "The printer \"Büro-Laser_2 %2\" is stopped or reports an error. Nothing was printed."},
     };
@@ -119,8 +122,8 @@ TEST_F(PdfPage, PageReadsBackLineByLine)
 {
     const QString path = m_dir.filePath("page.pdf");
     PdfPrinter pdf(path);
-    const QStringList page{"", "", "NUMORA  5 SELECTIONS:", "", "", " 3  11  19  24  38  45 ",
-                           "", " 45  3  19  7  1  49 "};
+    const QStringList page{
+        "", "", "NUMORA  5 SELECTIONS:", "", "", " 3  11  19  24  38  45 ", "", " 45  3  19  7  1  49 "};
     for (const QString &line : page)
         pdf.printLine(line);
     const PrintResult result = pdf.endDoc();
@@ -261,8 +264,8 @@ QStringList pageGeometry(const QString &path)
 
 TEST_F(PdfPage, SavedPageIsThePageThePrinterGets)
 {
-    const QStringList lines{"", "", "NUMORA  5 SELECTIONS:", "", "", " 3  11  19  24  38  45 ",
-                            "", " 45  3  19  7  1  49 "};
+    const QStringList lines{
+        "", "", "NUMORA  5 SELECTIONS:", "", "", " 3  11  19  24  38  45 ", "", " 45  3  19  7  1  49 "};
     // The print system's device on A4 paper, as the print module draws on a printer.
     const QString printed = m_dir.filePath("printed.pdf");
     QPrinter device(QPrinter::HighResolution);
@@ -295,7 +298,12 @@ TEST(PrintLines, APageThePrinterRefusesIsReportedNotPrinted)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct { const char *name; int lines; bool printed; } cases[] = {
+    const struct
+    {
+        const char *name;
+        int lines;
+        bool printed;
+    } cases[] = {
         {"one page", 3, true},
         {"two pages", 200, false},
     };
@@ -309,16 +317,21 @@ TEST(PrintLines, APageThePrinterRefusesIsReportedNotPrinted)
             lines << QStringLiteral("Line %1").arg(i);
         const PrintResult result = printLines(device, lines);
         EXPECT_EQ(result.ok, c.printed);
-        EXPECT_EQ(result.error, c.printed ? QString()
-                                          : QString("The printer reported an error. The page may "
-                                                    "not have been printed."));
+        EXPECT_EQ(result.error,
+                  c.printed ? QString()
+                            : QString("The printer reported an error. The page may "
+                                      "not have been printed."));
     }
 }
 
 TEST_F(PdfPage, PaperFollowsTheLocalesMeasurement)
 {
     // Paper sizes in points: Letter 8.5 x 11 inches, A4 210 x 297 mm.
-    const struct { QLocale locale; QSizeF points; } cases[] = {
+    const struct
+    {
+        QLocale locale;
+        QSizeF points;
+    } cases[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates), {612, 792}},
         {QLocale(QLocale::English, QLocale::UnitedKingdom), {595.3, 841.9}},
         {QLocale(QLocale::German, QLocale::Germany), {595.3, 841.9}},

@@ -22,8 +22,7 @@ protected:
         // Stops a run that would otherwise never end; exit code 1 marks it.
         m_safetyNet.setSingleShot(true);
         m_safetyNet.setInterval(5000);
-        QObject::connect(&m_safetyNet, &QTimer::timeout, &m_safetyNet,
-                         [] { QCoreApplication::exit(1); });
+        QObject::connect(&m_safetyNet, &QTimer::timeout, &m_safetyNet, [] { QCoreApplication::exit(1); });
         m_safetyNet.start();
     }
 

@@ -23,8 +23,7 @@ class RegistryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &m_key, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr),
                   ERROR_SUCCESS);
     }
     void TearDown() override
@@ -36,14 +35,12 @@ protected:
     void setString(const wchar_t *name, const std::wstring &text, bool withNul)
     {
         const DWORD bytes = DWORD((text.size() + (withNul ? 1 : 0)) * sizeof(wchar_t));
-        ASSERT_EQ(RegSetValueExW(m_key, name, 0, REG_SZ,
-                                 reinterpret_cast<const BYTE *>(text.c_str()), bytes),
+        ASSERT_EQ(RegSetValueExW(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()), bytes),
                   ERROR_SUCCESS);
     }
     void setNumber(const wchar_t *name, DWORD number)
     {
-        ASSERT_EQ(RegSetValueExW(m_key, name, 0, REG_DWORD,
-                                 reinterpret_cast<const BYTE *>(&number), sizeof number),
+        ASSERT_EQ(RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number),
                   ERROR_SUCCESS);
     }
 
@@ -76,7 +73,14 @@ TEST_F(RegistryTest, StringsReadTheSameWithOrWithoutTheirNul)
 TEST_F(RegistryTest, AStringThatFillsTheBufferIsReadAndOneCharacterMoreIsNot)
 {
     // The buffer is counted in characters, whatever their length in UTF-8.
-    const struct { const wchar_t *name; int length; wchar_t letter; bool withNul; bool read; } cases[] = {
+    const struct
+    {
+        const wchar_t *name;
+        int length;
+        wchar_t letter;
+        bool withNul;
+        bool read;
+    } cases[] = {
         {L"FillsTheBuffer", kKeyValueBufferSize, L'a', false, true},
         {L"FillsItWithItsNul", kKeyValueBufferSize - 1, L'a', true, true},
         {L"NulPastTheBuffer", kKeyValueBufferSize, L'a', true, false},
@@ -104,12 +108,10 @@ TEST_F(RegistryTest, KeysAndValuesWithTextBeyondTheCodePage)
     // A folder name of a user whose Windows speaks another language than the program.
     const std::wstring path = L"C:\\Programme\\Gemeinsame Dateien\\\u00DCbersicht \u0416\\info.exe";
     HKEY sub = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(m_key, L"\u00C4nderung", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                              &sub, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(m_key, L"\u00C4nderung", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
               ERROR_SUCCESS);
     const DWORD bytes = DWORD((path.size() + 1) * sizeof(wchar_t));
-    ASSERT_EQ(RegSetValueExW(sub, L"P\u00C4TH", 0, REG_SZ,
-                             reinterpret_cast<const BYTE *>(path.c_str()), bytes),
+    ASSERT_EQ(RegSetValueExW(sub, L"P\u00C4TH", 0, REG_SZ, reinterpret_cast<const BYTE *>(path.c_str()), bytes),
               ERROR_SUCCESS);
     RegCloseKey(sub);
     EXPECT_EQ(read(key + QStringLiteral("\\\u00C4nderung"), QStringLiteral("P\u00C4TH")),

@@ -1,7 +1,4 @@
 // A module for the tests of the module loading: one exported entry.
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT int numoraTestModuleAnswer()
-{
-    return 42;
-}
+extern "C" Q_DECL_EXPORT int numoraTestModuleAnswer() { return 42; }

@@ -35,14 +35,10 @@ struct ZoneCase
     QList<int> zones;
 };
 
-void PrintTo(const ZoneCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ZoneCase &c, std::ostream *os) { *os << c.name; }
 
 class CanvasZones : public CanvasTest, public ::testing::WithParamInterface<ZoneCase>
-{
-};
+{};
 
 // About 20 average widths: longer than one zone, shorter than two.
 const QString kLong(20, QLatin1Char('n'));
@@ -61,14 +57,13 @@ TEST_P(CanvasZones, ItemsStartAtTheNextZoneBoundary)
         EXPECT_EQ(m_canvas->itemX(0, i), c.zones[i] * z) << "item " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextCanvas, CanvasZones,
-    ::testing::Values(ZoneCase{"OneItem", {"NUMORA"}, {0}},
-                      ZoneCase{"ShortItems", {"6", "49", "x"}, {0, 1, 2}},
-                      ZoneCase{"EmptyItemTakesItsZone", {"", "b"}, {0, 1}},
-                      ZoneCase{"LongItemPushesNext", {kLong, "b"}, {0, 2}},
-                      ZoneCase{"LongItemInMiddle", {"a", kLong, "c", "d"}, {0, 1, 3, 4}}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(TextCanvas, CanvasZones,
+                         ::testing::Values(ZoneCase{"OneItem", {"NUMORA"}, {0}},
+                                           ZoneCase{"ShortItems", {"6", "49", "x"}, {0, 1, 2}},
+                                           ZoneCase{"EmptyItemTakesItsZone", {"", "b"}, {0, 1}},
+                                           ZoneCase{"LongItemPushesNext", {kLong, "b"}, {0, 2}},
+                                           ZoneCase{"LongItemInMiddle", {"a", kLong, "c", "d"}, {0, 1, 3, 4}}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(CanvasTest, LinesStackDownEachInTheFontItWasPrintedIn)
 {

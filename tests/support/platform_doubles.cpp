@@ -7,10 +7,7 @@ QString MemoryKeyStore::keyId(KeyRootHandle root, const QString &keyPath)
     return QString::number(root, 16) + QLatin1Char(':') + keyPath.toLower();
 }
 
-void MemoryKeyStore::addKey(KeyRootHandle root, const QString &keyPath)
-{
-    m_keys[keyId(root, keyPath)];
-}
+void MemoryKeyStore::addKey(KeyRootHandle root, const QString &keyPath) { m_keys[keyId(root, keyPath)]; }
 
 void MemoryKeyStore::setValue(KeyRootHandle root, const QString &keyPath, const QString &valueName,
                               const KeyValueRead &value)
@@ -18,8 +15,8 @@ void MemoryKeyStore::setValue(KeyRootHandle root, const QString &keyPath, const 
     m_keys[keyId(root, keyPath)][valueName.toLower()] = value;
 }
 
-void MemoryKeyStore::setString(KeyRootHandle root, const QString &keyPath,
-                               const QString &valueName, const QString &text, bool withNul)
+void MemoryKeyStore::setString(KeyRootHandle root, const QString &keyPath, const QString &valueName,
+                               const QString &text, bool withNul)
 {
     QByteArray bytes = text.toLocal8Bit();
     if (withNul)
@@ -27,8 +24,8 @@ void MemoryKeyStore::setString(KeyRootHandle root, const QString &keyPath,
     setValue(root, keyPath, valueName, {true, kRegSz, bytes, std::uint32_t(bytes.size())});
 }
 
-void MemoryKeyStore::setNumber(KeyRootHandle root, const QString &keyPath,
-                               const QString &valueName, std::uint32_t number)
+void MemoryKeyStore::setNumber(KeyRootHandle root, const QString &keyPath, const QString &valueName,
+                               std::uint32_t number)
 {
     QByteArray bytes;
     for (int i = 0; i < 4; ++i)
@@ -65,10 +62,7 @@ bool RecordingShell::startProgram(const QString &path, const QStringList &argume
     return !m_startFails && !path.isEmpty();
 }
 
-QString RecordingShell::findProgram(const QString &name)
-{
-    return m_programs.value(name);
-}
+QString RecordingShell::findProgram(const QString &name) { return m_programs.value(name); }
 
 bool RecordingShell::openAddress(const QUrl &address)
 {
@@ -76,9 +70,6 @@ bool RecordingShell::openAddress(const QUrl &address)
     return true;
 }
 
-bool RecordingShell::fileExists(const QString &path)
-{
-    return m_files.contains(path);
-}
+bool RecordingShell::fileExists(const QString &path) { return m_files.contains(path); }
 
 } // namespace numora

@@ -19,13 +19,11 @@ class MemoryKeyStore : public KeyStore
 {
 public:
     void addKey(KeyRootHandle root, const QString &keyPath);
-    void setValue(KeyRootHandle root, const QString &keyPath, const QString &valueName,
-                  const KeyValueRead &value);
+    void setValue(KeyRootHandle root, const QString &keyPath, const QString &valueName, const KeyValueRead &value);
     // A string value as Windows stores it: ANSI bytes, with or without the terminating NUL.
-    void setString(KeyRootHandle root, const QString &keyPath, const QString &valueName,
-                   const QString &text, bool withNul = true);
-    void setNumber(KeyRootHandle root, const QString &keyPath, const QString &valueName,
-                   std::uint32_t number);
+    void setString(KeyRootHandle root, const QString &keyPath, const QString &valueName, const QString &text,
+                   bool withNul = true);
+    void setNumber(KeyRootHandle root, const QString &keyPath, const QString &valueName, std::uint32_t number);
 
     bool open(KeyRootHandle root, const QString &keyPath) override;
     KeyValueRead query(const QString &valueName) override;

@@ -4,10 +4,7 @@
 
 namespace numora {
 
-void RecordingPrinter::printLine(const QString &text)
-{
-    m_lines.append(text);
-}
+void RecordingPrinter::printLine(const QString &text) { m_lines.append(text); }
 
 PrintResult RecordingPrinter::endDoc()
 {
@@ -20,9 +17,6 @@ PrintResult RecordingPrinter::endDoc()
     return {};
 }
 
-void RecordingPrinter::setFailure(const QString &error)
-{
-    m_failure = error;
-}
+void RecordingPrinter::setFailure(const QString &error) { m_failure = error; }
 
 } // namespace numora

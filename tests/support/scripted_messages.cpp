@@ -4,8 +4,8 @@
 
 namespace numora {
 
-MsgAnswer ScriptedMessages::showBox(const QString &text, MsgButtons buttons, const QString &title,
-                                    MsgIcon icon, QWidget *owner)
+MsgAnswer ScriptedMessages::showBox(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon,
+                                    QWidget *owner)
 {
     m_shown.append({text, boxTitle(title), buttons, icon, owner ? owner->objectName() : QString()});
     if (m_answers.empty())
@@ -15,15 +15,9 @@ MsgAnswer ScriptedMessages::showBox(const QString &text, MsgButtons buttons, con
     return answer;
 }
 
-void ScriptedMessages::queue(MsgAnswer answer)
-{
-    m_answers.push_back(answer);
-}
+void ScriptedMessages::queue(MsgAnswer answer) { m_answers.push_back(answer); }
 
-void ScriptedMessages::queue(std::initializer_list<MsgAnswer> answers)
-{
-    m_answers.insert(m_answers.end(), answers);
-}
+void ScriptedMessages::queue(std::initializer_list<MsgAnswer> answers) { m_answers.insert(m_answers.end(), answers); }
 
 QStringList ScriptedMessages::texts() const
 {

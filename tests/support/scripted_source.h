@@ -10,7 +10,9 @@
 class ScriptedSource final : public numora::engine::UniformSource
 {
 public:
-    explicit ScriptedSource(int drawRange) : m_drawRange(drawRange) {}
+    explicit ScriptedSource(int drawRange)
+        : m_drawRange(drawRange)
+    {}
     void push(std::initializer_list<int> draws)
     {
         for (int r : draws)
@@ -36,7 +38,9 @@ private:
 class FixedClock final : public numora::engine::Clock
 {
 public:
-    explicit FixedClock(long seconds) : m_seconds(seconds) {}
+    explicit FixedClock(long seconds)
+        : m_seconds(seconds)
+    {}
     long secondsSinceMidnight() override { return m_seconds; }
 
 private:

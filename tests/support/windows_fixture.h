@@ -44,7 +44,7 @@ protected:
         numora::applyQtTexts(numora::English);
     }
 
-    template<class T = QWidget>
+    template <class T = QWidget>
     T *child(const QString &window, const QString &name)
     {
         QWidget *w = numora::forms().form(window);
