@@ -13,7 +13,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils imagemagick poppler-utils xdotool openbox cups cups-client
   qt6-gtk-platformtheme qt6-translations-l10n
-  dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi pyflakes3
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi pyflakes3 clang-format
   python3 python3-xlib
   weston qt6-wayland
   # The Windows build: the cross compiler, Qt's and libpng's Debian sources built with it
