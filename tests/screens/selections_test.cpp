@@ -1,3 +1,4 @@
+#include "pdf_text.h"
 #include "scripted_source.h"
 #include "windows_fixture.h"
 
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -578,12 +578,11 @@ namespace {
 // The text pdftotext reads from a PDF file, its lines simplified, empty ones left out.
 QStringList pdfLines(const QString &path)
 {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished(10000))
-        return {"pdftotext did not finish"};
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        return {"pdftotext read no text"};
     QStringList lines;
-    for (const QString &line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) {
+    for (const QString &line : text.split('\n')) {
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     }
@@ -597,13 +596,8 @@ protected:
     void SetUp() override
     {
         SelectionsTest::SetUp();
-#ifdef _WIN32
-        GTEST_SKIP() << "reads the saved pages with pdftotext, a Linux tool the Windows build "
-                        "cannot start; Qt's PDF writer is the same code the Linux build tests";
-#else
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-#endif
+        if (const QString why = pdfTextUnavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         ASSERT_TRUE(folder.isValid());
         setSaveDialogs(&dialogs);
     }

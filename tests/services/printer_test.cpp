@@ -3,6 +3,7 @@
 #include "language/language.h"
 #include "services/printerdevice.h"
 
+#include "pdf_text.h"
 #include "recording_printer.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -92,27 +92,13 @@ TEST(PrintFailureText, EveryReasonSpeaksEachLanguageAndKeepsThePrintersOwnName)
     setInterfaceLanguage(NotChosen);
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished(10000))
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 class PdfPage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-#ifdef _WIN32
-        GTEST_SKIP() << "reads the saved pages with pdftotext, a Linux tool the Windows build "
-                        "cannot start; Qt's PDF writer is the same code the Linux build tests";
-#else
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-#endif
+        if (const QString why = pdfTextUnavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         ASSERT_TRUE(m_dir.isValid());
     }
     QTemporaryDir m_dir;
