@@ -233,6 +233,22 @@ const Lottery kOddsLotteries[] = {{6, 49}, {7, 47}, {1, 80}, {2, 80}, {3, 80}, {
 // The flag of each language in the help window.
 const char *const kFlagOf[] = {"PicUS", "picFRA", "picGER", "PicITA", "picSPA"};
 
+// Shows the odds report of each of those lotteries in each language and hands `check` its window,
+// the lottery and the language.
+template <class Check>
+void forEveryOddsReport(Check check)
+{
+    for (int language = 1; language <= 5; ++language) {
+        setInterfaceLanguage(Language(language));
+        for (const Lottery &lottery : kOddsLotteries) {
+            showOdds(lottery.drawn, lottery.balls);
+            auto *window = forms().form<OddsWindow>(names::Odds);
+            ASSERT_NE(window, nullptr);
+            check(window, lottery, language);
+        }
+    }
+}
+
 } // namespace
 
 // In every language every caption fits its control: the language is chosen by the help
@@ -270,50 +286,38 @@ TEST_F(ProgramTest, EveryCaptionFitsItsControlInEveryLanguage)
 // rows ends left of the Close button, and no line runs past the window.
 TEST_F(ProgramTest, EveryOddsFieldEndsLeftOfTheCloseButton)
 {
-    for (int language = 1; language <= 5; ++language) {
-        setInterfaceLanguage(Language(language));
-        for (const Lottery &lottery : kOddsLotteries) {
-            showOdds(lottery.drawn, lottery.balls);
-            auto *window = forms().form<OddsWindow>(names::Odds);
-            ASSERT_NE(window, nullptr);
-            auto *canvas = window->findChild<TextCanvas *>();
-            auto *close = window->findChild<QPushButton *>(QStringLiteral("cmdOddsLottClose"));
-            ASSERT_TRUE(canvas && close);
-            const QList<QStringList> lines = canvas->lines();
-            for (int line = 0; line < lines.size(); ++line) {
-                const QFontMetrics metrics(canvas->lineFont(line));
-                const bool zoned = lines[line].size() == 4;
-                const int limit = zoned ? close->x() : window->width();
-                for (int item = 0; item < lines[line].size(); ++item) {
-                    const int end = canvas->itemX(line, item) + metrics.horizontalAdvance(lines[line][item]);
-                    EXPECT_LE(end, limit)
-                        << lottery.drawn << "/" << lottery.balls << " in language " << language << ", line " << line + 1
-                        << " field " << item + 1 << " \"" << lines[line][item].toStdString() << "\"";
-                    // No field is so long that it pushes the next one a zone further.
-                    if (zoned) {
-                        EXPECT_EQ(canvas->itemX(line, item), item * canvas->zoneWidth(canvas->lineFont(line)))
-                            << "line " << line + 1 << " field " << item + 1;
-                    }
+    forEveryOddsReport([](OddsWindow *window, const Lottery &lottery, int language) {
+        auto *canvas = window->findChild<TextCanvas *>();
+        auto *close = window->findChild<QPushButton *>(QStringLiteral("cmdOddsLottClose"));
+        ASSERT_TRUE(canvas && close);
+        const QList<QStringList> lines = canvas->lines();
+        for (int line = 0; line < lines.size(); ++line) {
+            const QFontMetrics metrics(canvas->lineFont(line));
+            const bool zoned = lines[line].size() == 4;
+            const int limit = zoned ? close->x() : window->width();
+            for (int item = 0; item < lines[line].size(); ++item) {
+                const int end = canvas->itemX(line, item) + metrics.horizontalAdvance(lines[line][item]);
+                EXPECT_LE(end, limit) << lottery.drawn << "/" << lottery.balls << " in language " << language
+                                      << ", line " << line + 1 << " field " << item + 1 << " \""
+                                      << lines[line][item].toStdString() << "\"";
+                // No field is so long that it pushes the next one a zone further.
+                if (zoned) {
+                    EXPECT_EQ(canvas->itemX(line, item), item * canvas->zoneWidth(canvas->lineFont(line)))
+                        << "line " << line + 1 << " field " << item + 1;
                 }
             }
         }
-    }
+    });
 }
 
 // Every line of the odds report lies whole inside the odds window, whose size is fixed.
 TEST_F(ProgramTest, EveryOddsReportLiesWholeInsideTheOddsWindow)
 {
-    for (int language = 1; language <= 5; ++language) {
-        setInterfaceLanguage(Language(language));
-        for (const Lottery &lottery : kOddsLotteries) {
-            showOdds(lottery.drawn, lottery.balls);
-            auto *window = forms().form<OddsWindow>(names::Odds);
-            ASSERT_NE(window, nullptr);
-            for (const QString &misfit : canvasMisfits(window->canvas()))
-                ADD_FAILURE() << lottery.drawn << "/" << lottery.balls << " in language " << language << ": "
-                              << misfit.toStdString();
-        }
-    }
+    forEveryOddsReport([](OddsWindow *window, const Lottery &lottery, int language) {
+        for (const QString &misfit : canvasMisfits(window->canvas()))
+            ADD_FAILURE() << lottery.drawn << "/" << lottery.balls << " in language " << language << ": "
+                          << misfit.toStdString();
+    });
 }
 
 // Every ticket line lies whole inside the display window, at the height the window takes for
