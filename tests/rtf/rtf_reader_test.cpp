@@ -88,6 +88,33 @@ QByteArray tabStops(int count)
     return words;
 }
 
+// A font table of `count` fonts, \\f0 to \\f<count - 1>, each named F and its number.
+QByteArray fontTable(int count)
+{
+    QByteArray table = "{\\fonttbl";
+    for (int i = 0; i < count; ++i)
+        table += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    return table + "}";
+}
+
+// A colour table of `count` entries: the automatic colour, then red.
+QByteArray colorTable(int count)
+{
+    QByteArray table = "{\\colortbl;";
+    for (int i = 1; i < count; ++i)
+        table += "\\red255\\green0\\blue0;";
+    return table + "}";
+}
+
+// The address that makes the instruction "HYPERLINK <address>" `length` characters long.
+QString linkAddress(int length) { return "https://example.org/" + QString(length - 30, 'a'); }
+
+// A link field whose instruction is `length` characters long, its result "site".
+QByteArray fieldLink(int length)
+{
+    return "{\\rtf1{\\field{\\*\\fldinst HYPERLINK " + linkAddress(length).toLatin1() + "}{\\fldrslt site}}}";
+}
+
 std::vector<Case> cases()
 {
     const QByteArray deep = "{\\rtf1 a" + QByteArray(5000, '{') + "x\\bin2 }}" + QByteArray(5000, '}') + "b}";
@@ -455,6 +482,24 @@ std::vector<Case> cases()
          [](const QTextDocument &d) { EXPECT_EQ(blockAt(d, "a").tabPositions().size(), 64); }},
         {"one_tab_stop_past_the_limit", "{\\rtf1" + tabStops(65) + " a}", "a",
          [](const QTextDocument &d) { EXPECT_EQ(blockAt(d, "a").tabPositions().size(), 64); }},
+        // A document has at most 32768 fonts and 32768 colours.
+        {"fonts_at_the_limit", "{\\rtf1" + fontTable(32768) + "\\f32767 a}", "a",
+         [](const QTextDocument &d) {
+             EXPECT_EQ(formatAt(d, "a").fontFamilies().toStringList(), QStringList{"F32767"});
+         }},
+        {"one_font_past_the_limit", "{\\rtf1" + fontTable(32769) + "\\f32768 a}", "a",
+         [](const QTextDocument &d) {
+             EXPECT_NE(formatAt(d, "a").fontFamilies().toStringList(), QStringList{"F32768"});
+         }},
+        {"colours_at_the_limit", "{\\rtf1" + colorTable(32768) + "\\cf32767 a}", "a",
+         [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "a").foreground().color(), QColor(255, 0, 0)); }},
+        {"one_colour_past_the_limit", "{\\rtf1" + colorTable(32769) + "\\cf32768 a}", "a",
+         [](const QTextDocument &d) { EXPECT_FALSE(formatAt(d, "a").hasProperty(QTextFormat::ForegroundBrush)); }},
+        // A field's instruction is kept to 4096 characters: "HYPERLINK " and an address.
+        {"field_instruction_at_the_limit", fieldLink(4096), "site",
+         [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "site").anchorHref(), linkAddress(4096)); }},
+        {"one_field_instruction_character_past_the_limit", fieldLink(4097), "site",
+         [](const QTextDocument &d) { EXPECT_EQ(formatAt(d, "site").anchorHref(), linkAddress(4096)); }},
         {"groups_at_the_depth_limit", "{\\rtf1 " + QByteArray(127, '{') + "x" + QByteArray(127, '}') + "y}", "xy"},
         {"one_group_past_the_depth_limit",
          "{\\rtf1 " + QByteArray(128, '{') + "x" + QByteArray(128, '}') + "y}",
